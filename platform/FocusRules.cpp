@@ -1,0 +1,10 @@
+#include "FocusRules.h"
+
+#include <QWidget>
+
+void setEnabledDroppingFocus(QWidget* control, bool enabled)
+{
+    if (!enabled && control->hasFocus())
+        control->clearFocus();
+    control->setEnabled(enabled);
+}

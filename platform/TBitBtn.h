@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button with a 24 x 24 picture left of its caption. The picture's bottom-left
+// colour is transparent wherever it occurs; a disabled button shows no picture, its
+// greyed caption staying where it was.
+class TBitBtn : public QPushButton
+{
+public:
+    TBitBtn(const QString& caption, const QString& picture, QWidget* parent);
+};

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/PascalArray.h"
+
+#include <QWidget>
+
+#include <initializer_list>
+
+class EmbossedLabel;
+class QLabel;
+class TBitBtn;
+class TMemo;
+class TPanel;
+class TTimer;
+class QAction;
+
+// The program's only window: the listing on the left, the visualised variables and
+// the output screen on the right, the command buttons along the bottom. It also holds
+// the state of the visualised program that the steps advance.
+class TForm1 : public QWidget
+{
+public:
+    TForm1();
+
+    TPanel* Panel1;
+    TPanel* Panel2;
+    TPanel* Panel3;
+    TPanel* Panel4;
+    TPanel* Panel5;
+    TPanel* Panel6;
+    TPanel* Panel7;
+    QLabel* code1;
+    QLabel* code2;
+    QLabel* code3;
+    QLabel* code4;
+    QLabel* code5;
+    QLabel* code6;
+    QLabel* code7;
+    QLabel* code8;
+    QLabel* code9;
+    QLabel* code10;
+    QLabel* code11;
+    QLabel* code12;
+    QLabel* code13;
+    QLabel* code14;
+    QLabel* code15;
+    QLabel* code16;
+    QLabel* code17;
+    QLabel* m1;
+    QLabel* m2;
+    QLabel* m3;
+    QLabel* m4;
+    QLabel* m5;
+    QLabel* xx;
+    QLabel* lMax;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    EmbossedLabel* Label6;
+    EmbossedLabel* Label7;
+    EmbossedLabel* Label8;
+    QLabel* Label9;
+    EmbossedLabel* Label10;
+    TMemo* Memo1;
+    TBitBtn* bbStart;
+    TBitBtn* bbNext;
+    TBitBtn* bbStop;
+    TBitBtn* bbAuto;
+    TBitBtn* bbPauseAuto;
+    TTimer* Timer1;
+
+    PascalArray<QLabel*, 1, 5> mm;
+    PascalArray<QLabel*, 1, 17> codem;
+    bool Auto = false;
+
+    void FormCreate(QObject* Sender);
+    void bbStartClick(QObject* Sender);
+    void bbNextClick(QObject* Sender);
+    void bbStopClick(QObject* Sender);
+    void bbAutoClick(QObject* Sender);
+    void bbPauseAutoClick(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+
+private:
+    enum class ButtonState { Idle, ManualRun, AutomaticRun };
+
+    void CreateControls();
+    void ConnectCommands();
+    void SetButtons(ButtonState state);
+
+    void DoStep();
+    void HighlightLine(int n);
+    void MarkLoopLines(std::initializer_list<int> lines);
+    void HighlightCell(int k, bool current);
+
+    int NextStep = 0;
+    PascalArray<int, 1, 5> m;
+    int x = 0;
+    int max = 0;
+};
