@@ -36,5 +36,5 @@ int Random(int range)
 
 void SupplyRandomValues(const QList<int>& values)
 {
-    suppliedValues().insert(suppliedValues().end(), values.begin(), values.end());
+    suppliedValues().assign(values.begin(), values.end());
 }

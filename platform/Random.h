@@ -9,5 +9,6 @@ void Randomize();
 int Random(int range);
 
 // Makes the next calls of Random return these values, in order, before the generator
-// is used again. Lets a test play a run with known values.
+// is used again; values supplied earlier and not yet drawn are dropped. Lets a test
+// play a run with known values.
 void SupplyRandomValues(const QList<int>& values);

@@ -198,7 +198,7 @@ void TForm1::CreateControls()
     bbPauseAuto =
         named(new TBitBtn(QStringLiteral("Pause"), QStringLiteral("pause"), Panel6), QStringLiteral("bbPauseAuto"));
     bbPauseAuto->setGeometry(317, 6, 81, 43);
-    Label9 = named(new QLabel(QStringLiteral("Наглядное программирование: массивы"), Panel6), QStringLiteral("Label9"));
+    Label9 = named(new QLabel(QStringLiteral("Учебная программа, 2026"), Panel6), QStringLiteral("Label9"));
     Label9->setGeometry(663, 34, 180, 13);
 
     Timer1 = named(new TTimer(this), QStringLiteral("Timer1"));

@@ -1,0 +1,62 @@
+#include "platform/TTimer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+using namespace std::chrono_literals;
+
+// The timer that paces an automatic run, where it differs from a plain QTimer.
+class TimerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enablingAnEnabledTimerKeepsItsInterval()
+    {
+        TTimer timer(nullptr);
+        timer.setEnabled(true);
+        QTest::qWait(300);
+        timer.setEnabled(true);
+        QVERIFY(timer.enabled());
+        QVERIFY2(timer.remaining() <= 750ms, qPrintable(QString::number(timer.remaining().count())));
+    }
+
+    void switchingOnAgainStartsAFullInterval()
+    {
+        TTimer timer(nullptr);
+        timer.setEnabled(true);
+        QTest::qWait(300);
+        timer.setEnabled(false);
+        QVERIFY(!timer.enabled());
+        timer.setEnabled(true);
+        QVERIFY2(timer.remaining() >= 950ms, qPrintable(QString::number(timer.remaining().count())));
+    }
+
+    void tickComesNoSoonerThanTheInterval()
+    {
+        TTimer timer(nullptr);
+        QCOMPARE(timer.interval(), 1000);
+        QSignalSpy ticks(&timer, &TTimer::timeout);
+        QElapsedTimer clock;
+        clock.start();
+        timer.setEnabled(true);
+        QVERIFY(ticks.wait(2000));
+        QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void tickDueWhileSwitchedOffIsDropped()
+    {
+        TTimer timer(nullptr);
+        QSignalSpy ticks(&timer, &TTimer::timeout);
+        timer.setEnabled(true);
+        QThread::msleep(1100); // the tick falls due while the event loop is busy
+        timer.setEnabled(false);
+        QTest::qWait(50);
+        QCOMPARE(ticks.count(), 0);
+    }
+};
+
+QTEST_MAIN(TimerTest)
+#include "tst_timer.moc"
