@@ -1,0 +1,125 @@
+#include "WindowDriver.h"
+
+#include "platform/Look.h"
+#include "platform/TTimer.h"
+
+#include <QThread>
+
+// Runs paced by the timer: Auto, Pause, ticks, and how they mix with Next and Stop.
+class AutoRunTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static TTimer* timer(const WindowDriver& window) { return window.control<TTimer>(QStringLiteral("Timer1")); }
+
+    // What the run looks like: who paces it, whether the timer runs, the yellow line
+    // and the buttons that can be pressed.
+    static QString state(const WindowDriver& window)
+    {
+        return QStringLiteral("%1, timer %2, line %3, %4")
+            .arg(window.form.Auto ? QStringLiteral("auto") : QStringLiteral("manual"),
+                 timer(window)->enabled() ? QStringLiteral("on") : QStringLiteral("off"))
+            .arg(window.highlightedLine())
+            .arg(window.enabledButtons());
+    }
+
+    // A tick as the timer delivers it while running.
+    static void tick(WindowDriver& window) { window.form.Timer1Timer(timer(window)); }
+
+private slots:
+    void initTestCase() { setUpLook(); }
+
+    void commands_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("states");
+        QTest::newRow("Auto runs a step at once and arms the timer")
+            << QStringList{"Auto", "tick", "tick"}
+            << QStringList{"auto, timer on, line 6, Stop Pause", "auto, timer on, line 7, Stop Pause",
+                           "auto, timer on, line 8, Stop Pause"};
+        QTest::newRow("Pause, Next, Pause")
+            << QStringList{"Auto", "tick", "Pause", "Next", "Pause", "tick"}
+            << QStringList{"auto, timer on, line 6, Stop Pause",        "auto, timer on, line 7, Stop Pause",
+                           "manual, timer off, line 7, Next Stop Pause", "manual, timer off, line 8, Next Stop Pause",
+                           "auto, timer on, line 8, Stop Pause",         "auto, timer on, line 7, Stop Pause"};
+        QTest::newRow("Pause in a manual run starts the timer, not a step")
+            << QStringList{"Start", "Next", "Pause", "tick"}
+            << QStringList{"manual, timer off, line 6, Next Stop Pause", "manual, timer off, line 7, Next Stop Pause",
+                           "auto, timer on, line 7, Stop Pause", "auto, timer on, line 8, Stop Pause"};
+        QTest::newRow("Stop during an automatic run")
+            << QStringList{"Auto", "tick", "Stop"}
+            << QStringList{"auto, timer on, line 6, Stop Pause", "auto, timer on, line 7, Stop Pause",
+                           "manual, timer off, line 0, Start Auto"};
+        QTest::newRow("Stop while paused")
+            << QStringList{"Auto", "Pause", "Stop", "Auto"}
+            << QStringList{"auto, timer on, line 6, Stop Pause", "manual, timer off, line 6, Next Stop Pause",
+                           "manual, timer off, line 0, Start Auto", "auto, timer on, line 6, Stop Pause"};
+    }
+    void commands()
+    {
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, states);
+        const QHash<QString, QString> buttons{{"Auto", "bbAuto"},
+                                              {"Pause", "bbPauseAuto"},
+                                              {"Next", "bbNext"},
+                                              {"Start", "bbStart"},
+                                              {"Stop", "bbStop"}};
+        WindowDriver window;
+        QStringList seen;
+        for (const QString& command : commands) {
+            if (command == QLatin1String("tick"))
+                tick(window);
+            else
+                window.click(buttons.value(command));
+            seen << state(window);
+        }
+        QCOMPARE(seen, states);
+    }
+
+    void automaticRunEndsByItself()
+    {
+        WindowDriver window;
+        WindowDriver::supplyCells({2, 3, 4, 5, 2});
+        window.click(QStringLiteral("bbAuto"));
+        int steps = 1;
+        for (; steps < 100 && timer(window)->enabled(); ++steps)
+            tick(window);
+        QCOMPARE(steps, 39);
+        QCOMPARE(state(window), QStringLiteral("manual, timer off, line 0, Start Auto"));
+        QCOMPARE(window.screen(),
+                 QStringLiteral("    2    3    4    5    2\r\nМаксимум = 5\r\nПрограмма закончена..."));
+    }
+
+    // A tick that falls due while the program is busy, then Stop or Pause: the tick
+    // must not step once the timer is off.
+    void pendingTickAfterSwitchOffDoesNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Stop") << "bbStop" << "manual, timer off, line 0, Start Auto";
+        QTest::newRow("Pause") << "bbPauseAuto" << "manual, timer off, line 6, Next Stop Pause";
+    }
+    void pendingTickAfterSwitchOffDoesNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, after);
+        WindowDriver window;
+        window.click(QStringLiteral("bbAuto"));
+        QThread::msleep(1100);
+        window.click(command);
+        QTest::qWait(1100);
+        QCOMPARE(state(window), after);
+    }
+
+    void realTicksPaceTheRun()
+    {
+        WindowDriver window;
+        window.click(QStringLiteral("bbAuto"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.highlightedLine(), 7, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.highlightedLine(), 8, 2000);
+    }
+};
+
+QTEST_MAIN(AutoRunTest)
+#include "tst_autorun.moc"
