@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimerEvent>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>

@@ -21,7 +21,10 @@ void TForm1::bbStartClick(QObject*)
     DoStep();
 }
 
-void TForm1::bbNextClick(QObject*) { DoStep(); }
+void TForm1::bbNextClick(QObject*)
+{
+    DoStep();
+}
 
 void TForm1::bbStopClick(QObject*)
 {

@@ -6,7 +6,6 @@
 #include "ui/Unit1.h"
 
 #include <QLabel>
-
 #include <algorithm>
 
 namespace {
@@ -14,7 +13,10 @@ constexpr int lastIndex = 5;
 const QString maximumLine = QStringLiteral("Максимум = %1");
 
 // write(m[x]:5): the value right-aligned in five characters.
-QString writeWidth5(int value) { return QStringLiteral("%1").arg(value, 5); }
+QString writeWidth5(int value)
+{
+    return QStringLiteral("%1").arg(value, 5);
+}
 } // namespace
 
 // Performs one statement of the visualised program and shows its effect.

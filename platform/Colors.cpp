@@ -9,8 +9,23 @@ QColor systemColor(QPalette::ColorRole role)
 }
 } // namespace
 
-QColor clInfoBk() { return systemColor(QPalette::ToolTipBase); }
-QColor clBtnFace() { return systemColor(QPalette::Button); }
-QColor clBtnHighlight() { return systemColor(QPalette::Light); }
-QColor clBtnShadow() { return systemColor(QPalette::Dark); }
-QColor clWindowText() { return systemColor(QPalette::WindowText); }
+QColor clInfoBk()
+{
+    return systemColor(QPalette::ToolTipBase);
+}
+QColor clBtnFace()
+{
+    return systemColor(QPalette::Button);
+}
+QColor clBtnHighlight()
+{
+    return systemColor(QPalette::Light);
+}
+QColor clBtnShadow()
+{
+    return systemColor(QPalette::Dark);
+}
+QColor clWindowText()
+{
+    return systemColor(QPalette::WindowText);
+}

@@ -22,8 +22,17 @@ void setBackground(QWidget* widget, const QColor& color)
     setRole(widget, QPalette::Window, color);
 }
 
-void setFontColor(QWidget* widget, const QColor& color) { setRole(widget, QPalette::WindowText, color); }
+void setFontColor(QWidget* widget, const QColor& color)
+{
+    setRole(widget, QPalette::WindowText, color);
+}
 
-QColor background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+QColor background(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
 
-QColor fontColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+QColor fontColor(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}

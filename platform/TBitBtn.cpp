@@ -39,7 +39,8 @@ QIcon pictureIcon(const QString& name)
 }
 } // namespace
 
-TBitBtn::TBitBtn(const QString& caption, const QString& picture, QWidget* parent) : QPushButton(caption, parent)
+TBitBtn::TBitBtn(const QString& caption, const QString& picture, QWidget* parent)
+    : QPushButton(caption, parent)
 {
     setIcon(pictureIcon(picture));
     setIconSize(QSize(pictureSize, pictureSize));

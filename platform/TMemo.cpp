@@ -19,9 +19,15 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-QString TMemo::text() const { return toPlainText().replace(documentLineBreak, ScreenText::lineBreak); }
+QString TMemo::text() const
+{
+    return toPlainText().replace(documentLineBreak, ScreenText::lineBreak);
+}
 
-void TMemo::clear() { QPlainTextEdit::clear(); }
+void TMemo::clear()
+{
+    QPlainTextEdit::clear();
+}
 
 void TMemo::appendToLastLine(const QString& s)
 {

@@ -4,6 +4,7 @@
 #include "platform/LabelColors.h"
 #include "platform/Random.h"
 #include "platform/TMemo.h"
+#include "platform/TTimer.h"
 #include "ui/Unit1.h"
 
 #include <QLabel>
@@ -78,6 +79,18 @@ public:
                 enabled << button(QString::fromLatin1(name))->text();
         }
         return enabled.join(QLatin1Char(' '));
+    }
+
+    // Who paces the run, whether the timer runs, the yellow line and the buttons that
+    // can be pressed, e.g. "auto, timer on, line 7, Stop Pause".
+    QString runState() const
+    {
+        return QStringLiteral("%1, timer %2, line %3, %4")
+            .arg(form.Auto ? QStringLiteral("auto") : QStringLiteral("manual"),
+                 control<TTimer>(QStringLiteral("Timer1"))->enabled() ? QStringLiteral("on")
+                                                                      : QStringLiteral("off"))
+            .arg(highlightedLine())
+            .arg(enabledButtons());
     }
 
     TForm1 form;

@@ -1,5 +1,4 @@
 #include "WindowDriver.h"
-
 #include "platform/Look.h"
 #include "platform/TTimer.h"
 
@@ -11,17 +10,9 @@ class AutoRunTest : public QObject
     Q_OBJECT
 
 private:
-    static TTimer* timer(const WindowDriver& window) { return window.control<TTimer>(QStringLiteral("Timer1")); }
-
-    // What the run looks like: who paces it, whether the timer runs, the yellow line
-    // and the buttons that can be pressed.
-    static QString state(const WindowDriver& window)
+    static TTimer* timer(const WindowDriver& window)
     {
-        return QStringLiteral("%1, timer %2, line %3, %4")
-            .arg(window.form.Auto ? QStringLiteral("auto") : QStringLiteral("manual"),
-                 timer(window)->enabled() ? QStringLiteral("on") : QStringLiteral("off"))
-            .arg(window.highlightedLine())
-            .arg(window.enabledButtons());
+        return window.control<TTimer>(QStringLiteral("Timer1"));
     }
 
     // A tick as the timer delivers it while running.
@@ -40,13 +31,15 @@ private slots:
                            "auto, timer on, line 8, Stop Pause"};
         QTest::newRow("Pause, Next, Pause")
             << QStringList{"Auto", "tick", "Pause", "Next", "Pause", "tick"}
-            << QStringList{"auto, timer on, line 6, Stop Pause",        "auto, timer on, line 7, Stop Pause",
-                           "manual, timer off, line 7, Next Stop Pause", "manual, timer off, line 8, Next Stop Pause",
-                           "auto, timer on, line 8, Stop Pause",         "auto, timer on, line 7, Stop Pause"};
+            << QStringList{
+                   "auto, timer on, line 6, Stop Pause",         "auto, timer on, line 7, Stop Pause",
+                   "manual, timer off, line 7, Next Stop Pause", "manual, timer off, line 8, Next Stop Pause",
+                   "auto, timer on, line 8, Stop Pause",         "auto, timer on, line 7, Stop Pause"};
         QTest::newRow("Pause in a manual run starts the timer, not a step")
             << QStringList{"Start", "Next", "Pause", "tick"}
-            << QStringList{"manual, timer off, line 6, Next Stop Pause", "manual, timer off, line 7, Next Stop Pause",
-                           "auto, timer on, line 7, Stop Pause", "auto, timer on, line 8, Stop Pause"};
+            << QStringList{"manual, timer off, line 6, Next Stop Pause",
+                           "manual, timer off, line 7, Next Stop Pause", "auto, timer on, line 7, Stop Pause",
+                           "auto, timer on, line 8, Stop Pause"};
         QTest::newRow("Stop during an automatic run")
             << QStringList{"Auto", "tick", "Stop"}
             << QStringList{"auto, timer on, line 6, Stop Pause", "auto, timer on, line 7, Stop Pause",
@@ -72,7 +65,7 @@ private slots:
                 tick(window);
             else
                 window.click(buttons.value(command));
-            seen << state(window);
+            seen << window.runState();
         }
         QCOMPARE(seen, states);
     }
@@ -86,7 +79,7 @@ private slots:
         for (; steps < 100 && timer(window)->enabled(); ++steps)
             tick(window);
         QCOMPARE(steps, 39);
-        QCOMPARE(state(window), QStringLiteral("manual, timer off, line 0, Start Auto"));
+        QCOMPARE(window.runState(), QStringLiteral("manual, timer off, line 0, Start Auto"));
         QCOMPARE(window.screen(),
                  QStringLiteral("    2    3    4    5    2\r\nМаксимум = 5\r\nПрограмма закончена..."));
     }
@@ -97,8 +90,10 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("after");
-        QTest::newRow("Stop") << "bbStop" << "manual, timer off, line 0, Start Auto";
-        QTest::newRow("Pause") << "bbPauseAuto" << "manual, timer off, line 6, Next Stop Pause";
+        QTest::newRow("Stop") << "bbStop"
+                              << "manual, timer off, line 0, Start Auto";
+        QTest::newRow("Pause") << "bbPauseAuto"
+                               << "manual, timer off, line 6, Next Stop Pause";
     }
     void pendingTickAfterSwitchOffDoesNothing()
     {
@@ -109,7 +104,7 @@ private slots:
         QThread::msleep(1100);
         window.click(command);
         QTest::qWait(1100);
-        QCOMPARE(state(window), after);
+        QCOMPARE(window.runState(), after);
     }
 
     void realTicksPaceTheRun()

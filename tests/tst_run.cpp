@@ -1,5 +1,4 @@
 #include "WindowDriver.h"
-
 #include "platform/Look.h"
 
 // Runs stepped by hand: what the listing, the boxes, the screen and the buttons show
@@ -27,7 +26,8 @@ private:
     static QString describe(const WindowDriver& window)
     {
         QStringList parts{QStringLiteral("line %1").arg(window.highlightedLine())};
-        const std::pair<const char*, QColor> fonts[] = {{"blue", clBlue}, {"green", clGreen}, {"maroon", clMaroon}};
+        const std::pair<const char*, QColor> fonts[] = {
+            {"blue", clBlue}, {"green", clGreen}, {"maroon", clMaroon}};
         for (const auto& [name, colour] : fonts) {
             QStringList lines;
             for (int line = 1; line <= 17; ++line) {
@@ -56,20 +56,20 @@ private slots:
         // Each list: the line highlighted after Start, then after every Next; 0 once idle.
         QTest::newRow("new maximum at 2")
             << QList<int>{3, 5, 2, 4, 2}
-            << QList<int>{6,  7,  8,  7,  8,  7,  8,  7,  8,  7, 8, 7, 9,  10, 9,  10, 9,  10, 9,
-                          10, 9,  10, 9,  11, 12, 13, 14, 15, 13, 14, 13, 14, 13, 14, 13, 16, 0};
-        QTest::newRow("all equal")
-            << QList<int>{4, 4, 4, 4, 4}
-            << QList<int>{6,  7,  8,  7,  8,  7,  8,  7, 8,  7,  8,  7,  9,  10, 9,  10, 9, 10,
-                          9,  10, 9,  10, 9,  11, 12, 13, 14, 13, 14, 13, 14, 13, 14, 13, 16, 0};
+            << QList<int>{6,  7, 8,  7, 8,  7,  8,  7,  8,  7,  8,  7,  9,  10, 9,  10, 9,  10, 9,
+                          10, 9, 10, 9, 11, 12, 13, 14, 15, 13, 14, 13, 14, 13, 14, 13, 16, 0};
+        QTest::newRow("all equal") << QList<int>{4, 4, 4, 4, 4}
+                                   << QList<int>{6,  7,  8,  7,  8,  7,  8,  7,  8,  7,  8,  7,
+                                                 9,  10, 9,  10, 9,  10, 9,  10, 9,  10, 9,  11,
+                                                 12, 13, 14, 13, 14, 13, 14, 13, 14, 13, 16, 0};
         QTest::newRow("first is largest")
             << QList<int>{5, 2, 3, 4, 5}
-            << QList<int>{6,  7,  8,  7,  8,  7,  8,  7, 8,  7,  8,  7,  9,  10, 9,  10, 9, 10,
-                          9,  10, 9,  10, 9,  11, 12, 13, 14, 13, 14, 13, 14, 13, 14, 13, 16, 0};
-        QTest::newRow("longest run")
-            << QList<int>{2, 3, 4, 5, 2}
-            << QList<int>{6,  7,  8,  7,  8,  7,  8,  7,  8,  7,  8,  7,  9,  10, 9,  10, 9,  10, 9,  10,
-                          9,  10, 9,  11, 12, 13, 14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 13, 16, 0};
+            << QList<int>{6, 7,  8, 7,  8, 7,  8,  7,  8,  7,  8,  7,  9,  10, 9,  10, 9,  10,
+                          9, 10, 9, 10, 9, 11, 12, 13, 14, 13, 14, 13, 14, 13, 14, 13, 16, 0};
+        QTest::newRow("longest run") << QList<int>{2, 3, 4, 5, 2}
+                                     << QList<int>{6,  7,  8,  7,  8,  7,  8,  7,  8,  7,  8,  7,  9,
+                                                   10, 9,  10, 9,  10, 9,  10, 9,  10, 9,  11, 12, 13,
+                                                   14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 13, 16, 0};
     }
     void trace()
     {
@@ -90,7 +90,8 @@ private slots:
         QTest::addColumn<QString>("display");
         // Values 3, 5, 2, 4, 2; presses of Next after Start.
         QTest::newRow("randomize") << 0 << "line 6; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i";
-        QTest::newRow("first loop starts") << 1 << "line 7; blue 7 8; cells ?!i ?!i ?!i ?!i ?!i; X 1Y; MAX ?!i";
+        QTest::newRow("first loop starts")
+            << 1 << "line 7; blue 7 8; cells ?!i ?!i ?!i ?!i ?!i; X 1Y; MAX ?!i";
         QTest::newRow("cell 1 written") << 2 << "line 8; blue 7 8; cells 3Y ?!i ?!i ?!i ?!i; X 1i; MAX ?!i";
         QTest::newRow("x becomes 2") << 3 << "line 7; blue 7 8; cells 3i ?!i ?!i ?!i ?!i; X 2Y; MAX ?!i";
         QTest::newRow("x becomes 6") << 11 << "line 7; blue 7 8; cells 3i 5i 2i 4i 2i; X 6Y; MAX ?!i";
@@ -99,13 +100,17 @@ private slots:
         QTest::newRow("writes done") << 22 << "line 9; blue 9 10; cells 3i 5i 2i 4i 2i; X 6Y; MAX ?!i";
         QTest::newRow("writeln") << 23 << "line 11; cells 3i 5i 2i 4i 2i; X 6i; MAX ?!i";
         QTest::newRow("max := m[1]") << 24 << "line 12; cells 3O 5i 2i 4i 2i; X 6i; MAX 3Y";
-        QTest::newRow("third loop starts") << 25 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 2Y; MAX 3i";
-        QTest::newRow("5 > 3 taken") << 26 << "line 14; blue 13; green 14 15; cells 3i 5O 2i 4i 2i; X 2i; MAX 3O";
-        QTest::newRow("new maximum") << 27 << "line 15; blue 13; green 14 15; cells 3i 5O 2i 4i 2i; X 2i; MAX 5Y";
+        QTest::newRow("third loop starts")
+            << 25 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 2Y; MAX 3i";
+        QTest::newRow("5 > 3 taken") << 26
+                                     << "line 14; blue 13; green 14 15; cells 3i 5O 2i 4i 2i; X 2i; MAX 3O";
+        QTest::newRow("new maximum") << 27
+                                     << "line 15; blue 13; green 14 15; cells 3i 5O 2i 4i 2i; X 2i; MAX 5Y";
         QTest::newRow("x becomes 3") << 28 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 3Y; MAX 5i";
         QTest::newRow("2 > 5 not taken")
             << 29 << "line 14; blue 13; green 15; maroon 14; cells 3i 5i 2O 4i 2i; X 3i; MAX 5O";
-        QTest::newRow("x becomes 6 again") << 34 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 6Y; MAX 5i";
+        QTest::newRow("x becomes 6 again")
+            << 34 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 6Y; MAX 5i";
         QTest::newRow("maximum written") << 35 << "line 16; cells 3i 5i 2i 4i 2i; X 6i; MAX 5O";
         QTest::newRow("end") << 36 << "line 0; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i";
     }
@@ -181,7 +186,8 @@ private slots:
         QTest::newRow("Start, Stop") << QStringList{"bbStart", "bbStop"} << "Start Auto";
         QTest::newRow("Auto") << QStringList{"bbAuto"} << "Stop Pause";
         QTest::newRow("Auto, Pause") << QStringList{"bbAuto", "bbPauseAuto"} << "Next Stop Pause";
-        QTest::newRow("Auto, Pause, Pause") << QStringList{"bbAuto", "bbPauseAuto", "bbPauseAuto"} << "Stop Pause";
+        QTest::newRow("Auto, Pause, Pause")
+            << QStringList{"bbAuto", "bbPauseAuto", "bbPauseAuto"} << "Stop Pause";
         QTest::newRow("Start, Pause") << QStringList{"bbStart", "bbPauseAuto"} << "Stop Pause";
         QTest::newRow("Auto, Stop") << QStringList{"bbAuto", "bbStop"} << "Start Auto";
     }

@@ -34,7 +34,8 @@ private slots:
         QTest::newRow("one line") << QStringLiteral("    3") << QStringLiteral("    3    5") << qsizetype(10);
         QTest::newRow("before the trailing break")
             << QStringLiteral("a\r\n") << QStringLiteral("a    5\r\n") << qsizetype(6);
-        QTest::newRow("last of two") << QStringLiteral("a\r\nb") << QStringLiteral("a\r\nb    5") << qsizetype(9);
+        QTest::newRow("last of two") << QStringLiteral("a\r\nb") << QStringLiteral("a\r\nb    5")
+                                     << qsizetype(9);
         QTest::newRow("empty last counted line")
             << QStringLiteral("a\r\n\r\n") << QStringLiteral("a\r\n    5\r\n") << qsizetype(8);
     }

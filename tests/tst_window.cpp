@@ -1,5 +1,4 @@
 #include "WindowDriver.h"
-
 #include "platform/Look.h"
 
 #include <QApplication>
@@ -125,15 +124,19 @@ private slots:
         const QImage disabled = window.button(QStringLiteral("bbNext"))->grab().toImage();
         QVERIFY(pixelsOf(enabled, picture, darkGrey) > 200);
         QCOMPARE(pixelsOf(disabled, picture, darkGrey), 0);
-        QCOMPARE(pixelsOf(enabled, enabled.rect(), [](QColor c) { return c.rgb() == QColor(Qt::magenta).rgb(); }), 0);
+        QCOMPARE(
+            pixelsOf(enabled, enabled.rect(), [](QColor c) { return c.rgb() == QColor(Qt::magenta).rgb(); }),
+            0);
     }
 
     void disabledCaptionIsEmbossed()
     {
         WindowDriver window;
         const QImage caption = window.label(QStringLiteral("Label6"))->grab().toImage();
-        QVERIFY(pixelsOf(caption, caption.rect(), [](QColor c) { return c.rgb() == clBtnShadow().rgb(); }) > 20);
-        QVERIFY(pixelsOf(caption, caption.rect(), [](QColor c) { return c.rgb() == clBtnHighlight().rgb(); }) > 5);
+        QVERIFY(pixelsOf(caption, caption.rect(), [](QColor c) { return c.rgb() == clBtnShadow().rgb(); }) >
+                20);
+        QVERIFY(pixelsOf(caption, caption.rect(),
+                         [](QColor c) { return c.rgb() == clBtnHighlight().rgb(); }) > 5);
     }
 
     void panelsHaveRaisedBevel()

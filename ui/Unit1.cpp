@@ -141,6 +141,7 @@ TForm1::TForm1()
     setPalette(face);
     CreateControls();
     ConnectCommands();
+    CreateActions();
     move(centredOnDesktop(frameGeometry().size()));
     FormCreate(this);
 }
@@ -150,8 +151,8 @@ void TForm1::CreateControls()
     Panel1 = createPanel(this, QStringLiteral("Panel1"), {0, 0, 398, 509});
     setBackground(Panel1, clWhite);
     for (int line = 1; line <= int(std::size(listing)); ++line)
-        this->*listing[line - 1].field =
-            createListingLine(Panel1, line, QString::fromUtf8(listing[line - 1].caption), listing[line - 1].place);
+        this->*listing[line - 1].field = createListingLine(
+            Panel1, line, QString::fromUtf8(listing[line - 1].caption), listing[line - 1].place);
 
     Panel2 = createPanel(this, QStringLiteral("Panel2"), {398, 0, 451, 509});
     Panel3 = createPanel(Panel2, QStringLiteral("Panel3"), {6, 11, 439, 143});
@@ -187,16 +188,20 @@ void TForm1::CreateControls()
 
     // Buttons are created in their tab order, which differs from their order on the bar.
     Panel6 = createPanel(this, QStringLiteral("Panel6"), {0, 509, 849, 53});
-    bbNext = named(new TBitBtn(QStringLiteral("Next"), QStringLiteral("next"), Panel6), QStringLiteral("bbNext"));
+    bbNext =
+        named(new TBitBtn(QStringLiteral("Next"), QStringLiteral("next"), Panel6), QStringLiteral("bbNext"));
     bbNext->setGeometry(83, 6, 75, 43);
-    bbStart = named(new TBitBtn(QStringLiteral("Start"), QStringLiteral("start"), Panel6), QStringLiteral("bbStart"));
+    bbStart = named(new TBitBtn(QStringLiteral("Start"), QStringLiteral("start"), Panel6),
+                    QStringLiteral("bbStart"));
     bbStart->setGeometry(2, 6, 81, 43);
-    bbStop = named(new TBitBtn(QStringLiteral("Stop"), QStringLiteral("stop"), Panel6), QStringLiteral("bbStop"));
+    bbStop =
+        named(new TBitBtn(QStringLiteral("Stop"), QStringLiteral("stop"), Panel6), QStringLiteral("bbStop"));
     bbStop->setGeometry(158, 6, 75, 43);
-    bbAuto = named(new TBitBtn(QStringLiteral("Auto"), QStringLiteral("auto"), Panel6), QStringLiteral("bbAuto"));
+    bbAuto =
+        named(new TBitBtn(QStringLiteral("Auto"), QStringLiteral("auto"), Panel6), QStringLiteral("bbAuto"));
     bbAuto->setGeometry(237, 6, 81, 43);
-    bbPauseAuto =
-        named(new TBitBtn(QStringLiteral("Pause"), QStringLiteral("pause"), Panel6), QStringLiteral("bbPauseAuto"));
+    bbPauseAuto = named(new TBitBtn(QStringLiteral("Pause"), QStringLiteral("pause"), Panel6),
+                        QStringLiteral("bbPauseAuto"));
     bbPauseAuto->setGeometry(317, 6, 81, 43);
     Label9 = named(new QLabel(QStringLiteral("Учебная программа, 2026"), Panel6), QStringLiteral("Label9"));
     Label9->setGeometry(663, 34, 180, 13);

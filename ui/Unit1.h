@@ -3,7 +3,6 @@
 #include "platform/PascalArray.h"
 
 #include <QWidget>
-
 #include <initializer_list>
 
 class EmbossedLabel;
@@ -70,6 +69,12 @@ public:
     TBitBtn* bbAuto;
     TBitBtn* bbPauseAuto;
     TTimer* Timer1;
+    QObject* ActionList1;
+    QAction* aStart;
+    QAction* AStop;
+    QAction* aAuto;
+    QAction* aNext;
+    QAction* ACopyCode;
 
     PascalArray<QLabel*, 1, 5> mm;
     PascalArray<QLabel*, 1, 17> codem;
@@ -82,12 +87,18 @@ public:
     void bbAutoClick(QObject* Sender);
     void bbPauseAutoClick(QObject* Sender);
     void Timer1Timer(QObject* Sender);
+    void aStartExecute(QObject* Sender);
+    void AStopExecute(QObject* Sender);
+    void aAutoExecute(QObject* Sender);
+    void aNextExecute(QObject* Sender);
+    void ACopyCodeExecute(QObject* Sender);
 
 private:
     enum class ButtonState { Idle, ManualRun, AutomaticRun };
 
     void CreateControls();
     void ConnectCommands();
+    void CreateActions();
     void SetButtons(ButtonState state);
 
     void DoStep();

@@ -1,0 +1,213 @@
+#include "WindowDriver.h"
+#include "platform/Look.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+// Keys F5 to F8 and Ctrl+C: window-wide, before the focused control, with exact modifiers.
+class ShortcutsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    const QString listing = QStringLiteral("program lab1;\r\n"
+                                           "var\r\n"
+                                           "  m: array[1..5] of integer;\r\n"
+                                           "  x, max: integer;\r\n"
+                                           "begin\r\n"
+                                           "  randomize;\r\n"
+                                           "  for x := 1 to 5 do \r\n"
+                                           "    m[x] := random(4)+2;\r\n"
+                                           "  for x := 1 to 5 do \r\n"
+                                           "    write(m[x]:5);\r\n"
+                                           "  writeln;\r\n"
+                                           "  max := m[1];\r\n"
+                                           "  for x := 2 to 5 do\r\n"
+                                           "    if m[x] > max then\r\n"
+                                           "      max  :=  m[x];\r\n"
+                                           "  writeln('Максимум = ', max);\r\n"
+                                           "end.\r\n");
+
+    // Counts the presses of one key that reach a control.
+    class KeyPressCounter : public QObject
+    {
+    public:
+        explicit KeyPressCounter(int counted) : key(counted) {}
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key;
+            return false;
+        }
+
+    private:
+        int key;
+    };
+
+    static void reach(WindowDriver& window, const QStringList& clicks)
+    {
+        const QHash<QString, QString> buttons{
+            {"Auto", "bbAuto"}, {"Pause", "bbPauseAuto"}, {"Start", "bbStart"}};
+        for (const QString& name : clicks)
+            window.click(buttons.value(name));
+    }
+
+    static QWidget* focusTarget(WindowDriver& window)
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : &window.form;
+    }
+
+private slots:
+    void initTestCase() { setUpLook(); }
+
+    void keys_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        const QStringList idle, manual{"Start"}, automatic{"Auto"}, paused{"Auto", "Pause"};
+        QTest::newRow("idle F5") << idle << int(Qt::Key_F5) << "manual, timer off, line 6, Next Stop Pause";
+        QTest::newRow("idle F6") << idle << int(Qt::Key_F6) << "manual, timer off, line 0, Start Auto";
+        QTest::newRow("idle F7") << idle << int(Qt::Key_F7) << "auto, timer on, line 6, Stop Pause";
+        QTest::newRow("idle F8") << idle << int(Qt::Key_F8) << "manual, timer off, line 0, Start Auto";
+        QTest::newRow("manual F5") << manual << int(Qt::Key_F5)
+                                   << "manual, timer off, line 6, Next Stop Pause";
+        QTest::newRow("manual F6") << manual << int(Qt::Key_F6) << "manual, timer off, line 0, Start Auto";
+        QTest::newRow("manual F7") << manual << int(Qt::Key_F7)
+                                   << "manual, timer off, line 6, Next Stop Pause";
+        QTest::newRow("manual F8") << manual << int(Qt::Key_F8)
+                                   << "manual, timer off, line 7, Next Stop Pause";
+        QTest::newRow("automatic F5") << automatic << int(Qt::Key_F5) << "auto, timer on, line 6, Stop Pause";
+        QTest::newRow("automatic F6")
+            << automatic << int(Qt::Key_F6) << "manual, timer off, line 0, Start Auto";
+        QTest::newRow("automatic F7") << automatic << int(Qt::Key_F7) << "auto, timer on, line 6, Stop Pause";
+        QTest::newRow("automatic F8") << automatic << int(Qt::Key_F8) << "auto, timer on, line 6, Stop Pause";
+        QTest::newRow("paused F5") << paused << int(Qt::Key_F5)
+                                   << "manual, timer off, line 6, Next Stop Pause";
+        QTest::newRow("paused F6") << paused << int(Qt::Key_F6) << "manual, timer off, line 0, Start Auto";
+        QTest::newRow("paused F7") << paused << int(Qt::Key_F7)
+                                   << "manual, timer off, line 6, Next Stop Pause";
+        QTest::newRow("paused F8") << paused << int(Qt::Key_F8)
+                                   << "manual, timer off, line 7, Next Stop Pause";
+    }
+    // Each key pressed with the screen area focused: it does what its button's click
+    // would do, and the screen area never sees it.
+    void keys()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        WindowDriver window;
+        reach(window, clicks);
+        QWidget* memo = window.control(QStringLiteral("Memo1"));
+        memo->setFocus();
+        KeyPressCounter presses(key);
+        memo->installEventFilter(&presses);
+        QTest::keyClick(memo, Qt::Key(key));
+        QCOMPARE(window.runState(), after);
+        QCOMPARE(presses.count, 0);
+    }
+
+    void keysWorkWithNoControlFocused()
+    {
+        WindowDriver window;
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        window.click(QStringLiteral("bbStart")); // Start disables itself and drops the focus
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(&window.form, Qt::Key_F8);
+        QTest::keyClick(&window.form, Qt::Key_F8);
+        QCOMPARE(window.highlightedLine(), 8);
+        QTest::keyClick(&window.form, Qt::Key_F6);
+        QCOMPARE(window.runState(), QStringLiteral("manual, timer off, line 0, Start Auto"));
+    }
+
+    void modifiedKeyGoesToTheControl_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+F8 on the screen") << "Memo1" << int(Qt::Key_F8) << int(Qt::ShiftModifier);
+        QTest::newRow("Shift+F8 on Next") << "bbNext" << int(Qt::Key_F8) << int(Qt::ShiftModifier);
+        QTest::newRow("Alt+F8 on the screen") << "Memo1" << int(Qt::Key_F8) << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+F6 on Stop") << "bbStop" << int(Qt::Key_F6) << int(Qt::ControlModifier);
+    }
+    void modifiedKeyGoesToTheControl()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        WindowDriver window;
+        window.click(QStringLiteral("bbStart"));
+        QWidget* control = window.control(focus);
+        control->setFocus();
+        KeyPressCounter presses(key);
+        control->installEventFilter(&presses);
+        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window.runState(), QStringLiteral("manual, timer off, line 6, Next Stop Pause"));
+        QCOMPARE(presses.count, 1);
+    }
+
+    void heldKeyRepeats()
+    {
+        WindowDriver window;
+        window.click(QStringLiteral("bbStart"));
+        QWidget* memo = window.control(QStringLiteral("Memo1"));
+        memo->setFocus();
+        QTest::simulateEvent(memo, true, Qt::Key_F8, Qt::NoModifier, QString(), false);
+        QTest::simulateEvent(memo, true, Qt::Key_F8, Qt::NoModifier, QString(), true);
+        QTest::simulateEvent(memo, true, Qt::Key_F8, Qt::NoModifier, QString(), true);
+        QTest::simulateEvent(memo, false, Qt::Key_F8, Qt::NoModifier, QString(), false);
+        QCOMPARE(window.highlightedLine(), 7); // three steps: 7, 8, 7
+        QCOMPARE(window.label(QStringLiteral("xx"))->text(), QStringLiteral("2"));
+    }
+
+    void copyPutsTheListingOnTheClipboard_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::newRow("idle") << QStringList{};
+        QTest::newRow("manual run") << QStringList{"Start"};
+        QTest::newRow("automatic run") << QStringList{"Auto"};
+        QTest::newRow("paused") << QStringList{"Auto", "Pause"};
+    }
+    void copyPutsTheListingOnTheClipboard()
+    {
+        QFETCH(QStringList, clicks);
+        WindowDriver window;
+        reach(window, clicks);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        const QString before = window.runState();
+        const QString screen = window.screen();
+        QTest::keyClick(focusTarget(window), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), listing);
+        QCOMPARE(window.runState(), before);
+        QCOMPARE(window.screen(), screen);
+    }
+
+    void copyOverSelectedScreenTextTakesTheListing()
+    {
+        WindowDriver window;
+        window.click(QStringLiteral("bbStart"));
+        window.click(QStringLiteral("bbStop"));
+        auto* memo = window.control<TMemo>(QStringLiteral("Memo1"));
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(memo->textCursor().hasSelection());
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), listing);
+    }
+
+    void ctrlShiftCIsNoShortcut()
+    {
+        WindowDriver window;
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QWidget* memo = window.control(QStringLiteral("Memo1"));
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+};
+
+QTEST_MAIN(ShortcutsTest)
+#include "tst_shortcuts.moc"
