@@ -1,5 +1,4 @@
 #include "platform/Clipboard.h"
-#include "platform/ShortcutsFirst.h"
 #include "platform/TBitBtn.h"
 #include "ui/Unit1.h"
 
@@ -33,7 +32,6 @@ void TForm1::CreateActions()
     aNext = action(QStringLiteral("aNext"), QKeySequence(Qt::Key_F8), &TForm1::aNextExecute);
     ACopyCode =
         action(QStringLiteral("ACopyCode"), QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::ACopyCodeExecute);
-    giveWindowShortcutsPriority(this);
 }
 
 // A key does what a click on its button would do, and nothing while the button is disabled.

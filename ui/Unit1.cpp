@@ -123,7 +123,8 @@ QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 QPoint centredOnDesktop(const QSize& size)
 {
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QPoint corner = desktop.center() - QPoint(size.width() / 2, size.height() / 2);
+    const QPoint corner = desktop.topLeft() + QPoint((desktop.width() - size.width()) / 2,
+                                                     (desktop.height() - size.height()) / 2);
     return {std::max(corner.x(), desktop.left()), std::max(corner.y(), desktop.top())};
 }
 } // namespace

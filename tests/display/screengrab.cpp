@@ -1,5 +1,4 @@
-// Saves the whole X screen as a PNG: screengrab FILE.png. The display tests read
-// pixels from it where a person would look.
+// Saves the X screen, or a rectangle of it, as a PNG: screengrab FILE.png [X Y WIDTH HEIGHT].
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -8,9 +7,14 @@
 int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screengrab FILE.png\n");
+    if (argc != 2 && argc != 6) {
+        std::fprintf(stderr, "usage: screengrab FILE.png [X Y WIDTH HEIGHT]\n");
         return 2;
     }
-    return QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    const QStringList args = QGuiApplication::arguments();
+    const bool whole = argc == 2;
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+        0, whole ? 0 : args[2].toInt(), whole ? 0 : args[3].toInt(), whole ? -1 : args[4].toInt(),
+        whole ? -1 : args[5].toInt());
+    return shot.save(args[1]) ? 0 : 1;
 }

@@ -1,0 +1,263 @@
+#include "X11Program.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace {
+constexpr int listingTops[] = {-3,  26,  56,  86,  116, 146, 175, 205, 235,
+                               265, 295, 324, 354, 384, 414, 444, 474};
+constexpr int cellLefts[] = {6, 92, 179, 265, 352};
+const QPoint panel2{398, 0};
+const QPoint panel6{0, 509};
+
+struct ButtonPlace
+{
+    const char* name;
+    QRect area;
+};
+const ButtonPlace buttons[] = {{"bbStart", {2, 6, 81, 43}},
+                               {"bbNext", {83, 6, 75, 43}},
+                               {"bbStop", {158, 6, 75, 43}},
+                               {"bbAuto", {237, 6, 81, 43}},
+                               {"bbPauseAuto", {317, 6, 81, 43}}};
+
+// A point in the lower part of an 81 x 81 value box, below its caption.
+QPoint boxBackground(QPoint box)
+{
+    return box + QPoint(4, 76);
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+xcb_connection_t* testConnection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+} // namespace
+
+QByteArray run(const QStringList& command, const QByteArray& input)
+{
+    QProcess process;
+    process.start(command.first(), command.mid(1));
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+        qWarning() << "command failed:" << command << process.readAllStandardError();
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+X11Program::~X11Program()
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+bool X11Program::start()
+{
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QString::fromLocal8Bit(qgetenv("ARRAYMAX")), {});
+    if (!process.waitForStarted())
+        return false;
+    windowId = QString::fromLatin1(run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible",
+                                        "--pid", QString::number(pid()), "--name", "^Ввод"})
+                                       .split('\n')
+                                       .first());
+    if (windowId.isEmpty())
+        return false;
+    run({"xdotool", "windowfocus", "--sync", windowId});
+    const QList<QByteArray> geometry = run({"xdotool", "getwindowgeometry", "--shell", windowId}).split('\n');
+    for (const QByteArray& line : geometry) {
+        if (line.startsWith("X="))
+            origin.setX(line.mid(2).toInt());
+        if (line.startsWith("Y="))
+            origin.setY(line.mid(2).toInt());
+    }
+    // Painted once the first value box shows its colour.
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired() && colourAt(Place::cell(1)) == QColor(Qt::black))
+        QThread::msleep(20);
+    return !deadline.hasExpired();
+}
+
+void X11Program::click(QPoint local) const
+{
+    const QPoint at = origin + local;
+    // No --sync: it waits forever when the pointer is already there.
+    run({"xdotool", "mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+void X11Program::keys(const QString& keys) const
+{
+    QStringList command{"xdotool", "key", "--clearmodifiers"};
+    command += keys.split(QLatin1Char(' '));
+    run(command);
+}
+
+QImage X11Program::shot() const
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QColor X11Program::colourAt(QPoint local) const
+{
+    const QPoint at = origin + local;
+    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+int X11Program::yellowLine() const
+{
+    const QImage screen = shot();
+    int found = 0;
+    for (int line = 1; line <= 17; ++line) {
+        if (screen.pixelColor(origin + Place::listingLine(line)).rgb() == qRgb(0xFF, 0xFF, 0x00))
+            found = found ? -1 : line;
+    }
+    return found;
+}
+
+bool X11Program::buttonShowsPicture(const QString& name) const
+{
+    const QImage screen = shot();
+    const QRect area = Place::buttonArea(name).translated(origin);
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            dark += c.red() == c.green() && c.green() == c.blue() && c.red() < 0x60;
+        }
+    }
+    return dark > 100;
+}
+
+int X11Program::waitForLine(int line, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (yellowLine() == line)
+            return int(clock.elapsed());
+        QThread::msleep(5);
+    }
+    return -1;
+}
+
+int X11Program::waitForLineOtherThan(int line, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    int now = yellowLine();
+    while (now == line && clock.elapsed() < timeoutMs) {
+        QThread::msleep(5);
+        now = yellowLine();
+    }
+    return now;
+}
+
+QString X11Program::screenText() const
+{
+    click(Place::screenArea());
+    keys(QStringLiteral("ctrl+a"));
+    QThread::msleep(100);
+    return QString::fromUtf8(run({"xclip", "-o", "-selection", "primary", "-t", "UTF8_STRING"}));
+}
+
+bool X11Program::screenShowsText() const
+{
+    const QImage screen = shot();
+    const QRect text = QRect(Place::screenArea() - QPoint(196, 96), QSize(410, 190)).translated(origin);
+    const QRgb cream = qRgb(0xFF, 0xFB, 0xF0);
+    int marked = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+        for (int x = text.left(); x <= text.right(); ++x)
+            marked += screen.pixel(x, y) != cream;
+    }
+    return marked > 200;
+}
+
+void X11Program::requestClose() const
+{
+    xcb_connection_t* connection = testConnection();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = windowId.toUInt();
+    message.type = atom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+quint32 clipboardOwner()
+{
+    xcb_connection_t* connection = testConnection();
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, atom(connection, "CLIPBOARD")), nullptr);
+    const quint32 owner = reply ? reply->owner : 0;
+    std::free(reply);
+    return owner;
+}
+
+void destroyWindow(quint32 window)
+{
+    xcb_destroy_window(testConnection(), window);
+    xcb_flush(testConnection());
+}
+
+namespace Place {
+// Right of the longest listing text, so the sample shows the line's background.
+QPoint listingLine(int line)
+{
+    return {365, listingTops[line - 1] + 16};
+}
+QPoint cell(int index)
+{
+    return boxBackground(panel2 + QPoint(6, 11) + QPoint(cellLefts[index - 1], 30));
+}
+QPoint xBox()
+{
+    return boxBackground(panel2 + QPoint(6, 157) + QPoint(4, 31));
+}
+QPoint maxBox()
+{
+    return boxBackground(panel2 + QPoint(97, 157) + QPoint(4, 31));
+}
+
+QRect buttonArea(const QString& name)
+{
+    for (const ButtonPlace& place : buttons) {
+        if (name == QLatin1String(place.name))
+            return place.area.translated(panel6);
+    }
+    qFatal("no button %s", qPrintable(name));
+}
+
+QPoint button(const QString& name)
+{
+    return buttonArea(name).center();
+}
+QPoint screenArea()
+{
+    return panel2 + QPoint(1, 280) + QPoint(1, 26) + QPoint(200, 100);
+}
+} // namespace Place

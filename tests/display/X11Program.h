@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+
+// The built program running on the test's X display, driven with real input through
+// XTEST (xdotool) and read back from screenshots and the X selections.
+class X11Program
+{
+public:
+    ~X11Program();
+
+    bool start();
+    qint64 pid() const { return process.processId(); }
+
+    void click(QPoint local) const;
+    void keys(const QString& keys) const;
+    QImage shot() const;
+    QColor colourAt(QPoint local) const;
+
+    // The listing line on yellow in a fresh screenshot, 0 when none.
+    int yellowLine() const;
+    bool buttonShowsPicture(const QString& name) const;
+
+    // Waits until the yellow line is `line`; returns the milliseconds it took, or -1.
+    int waitForLine(int line, int timeoutMs = 2000) const;
+    // Waits until the yellow line is anything but `line`; returns the new one.
+    int waitForLineOtherThan(int line, int timeoutMs = 2000) const;
+
+    // The text of the screen area, read from the PRIMARY selection after Ctrl+A in it.
+    QString screenText() const;
+
+    // Whether the screen area shows anything on its cream but a text cursor: written
+    // text, or a selection.
+    bool screenShowsText() const;
+
+    // Asks the window to close, as its close box does.
+    void requestClose() const;
+
+    QString windowId;
+    QPoint origin;
+    QProcess process;
+};
+
+// The X window that owns the clipboard selection now, 0 when none.
+quint32 clipboardOwner();
+// Destroys another client's window, as a misbehaving program on the desktop could.
+void destroyWindow(quint32 window);
+
+// Runs a command to its end and returns its standard output ("" on failure, with a warning).
+QByteArray run(const QStringList& command, const QByteArray& input = {});
+
+// Places inside the window, relative to its client area's top-left corner. Boxes are
+// sampled below their caption, where their background shows.
+namespace Place {
+QPoint listingLine(int line);
+QPoint cell(int index);
+QPoint xBox();
+QPoint maxBox();
+QPoint button(const QString& name);
+QRect buttonArea(const QString& name);
+QPoint screenArea();
+} // namespace Place

@@ -1,0 +1,266 @@
+#include "X11Program.h"
+#include "platform/Colors.h"
+#include "platform/Look.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+
+// The built program on a real X display, used with real clicks and key presses.
+class DisplayTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    const QByteArray listing =
+        QByteArrayLiteral("program lab1;\r\n"
+                          "var\r\n"
+                          "  m: array[1..5] of integer;\r\n"
+                          "  x, max: integer;\r\n"
+                          "begin\r\n"
+                          "  randomize;\r\n"
+                          "  for x := 1 to 5 do \r\n"
+                          "    m[x] := random(4)+2;\r\n"
+                          "  for x := 1 to 5 do \r\n"
+                          "    write(m[x]:5);\r\n"
+                          "  writeln;\r\n"
+                          "  max := m[1];\r\n"
+                          "  for x := 2 to 5 do\r\n"
+                          "    if m[x] > max then\r\n"
+                          "      max  :=  m[x];\r\n"
+                          "  writeln('\xd0\x9c\xd0\xb0\xd0\xba\xd1\x81\xd0\xb8\xd0\xbc\xd1\x83"
+                          "\xd0\xbc = ', max);\r\n"
+                          "end.\r\n");
+
+    static QByteArray clipboard()
+    {
+        return run({"xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"});
+    }
+
+    static QString enabledButtons(const X11Program& program)
+    {
+        QStringList enabled;
+        for (const char* name : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"}) {
+            if (program.buttonShowsPicture(QString::fromLatin1(name)))
+                enabled << QString::fromLatin1(name);
+        }
+        return enabled.join(QLatin1Char(' '));
+    }
+
+    // The lines a run with these values highlights, written from the program's rules:
+    // two loops over five cells, then a search that takes line 15 for each new maximum.
+    static QList<int> expectedTrace(const QList<int>& values)
+    {
+        QList<int> lines{6};
+        for (int i = 0; i < 5; ++i)
+            lines << 7 << 8;
+        lines << 7;
+        for (int i = 0; i < 5; ++i)
+            lines << 9 << 10;
+        lines << 9 << 11 << 12 << 13;
+        int largest = values.first();
+        for (int i = 1; i < 5; ++i) {
+            lines << 14;
+            if (values[i] > largest) {
+                largest = values[i];
+                lines << 15;
+            }
+            lines << 13;
+        }
+        return lines << 16 << 0;
+    }
+
+    // A second visible window of the program, or "" when there is none.
+    static QString errorBox(const X11Program& program)
+    {
+        const QByteArrayList windows = run({"xdotool", "search", "--onlyvisible", "--pid",
+                                            QString::number(program.pid()), "--name", "."})
+                                           .trimmed()
+                                           .split('\n');
+        for (const QByteArray& window : windows) {
+            if (!window.isEmpty() && window != program.windowId.toLatin1())
+                return QString::fromLatin1(window);
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        setUpLook();
+        QVERIFY2(!qgetenv("ARRAYMAX").isEmpty(), "ARRAYMAX names the program to test");
+    }
+
+    void windowAsItOpens()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        QCOMPARE(QString::fromUtf8(run({"xdotool", "getwindowname", program.windowId})).trimmed(),
+                 QStringLiteral("Ввод и вывод одномерного массива, поиск максимального значения в  массиве"));
+        const QString hints = QString::fromUtf8(run({"xprop", "-id", program.windowId, "WM_NORMAL_HINTS"}));
+        QVERIFY2(hints.contains(QLatin1String("program specified minimum size: 849 by 562")),
+                 qPrintable(hints));
+        QVERIFY2(hints.contains(QLatin1String("program specified maximum size: 849 by 562")),
+                 qPrintable(hints));
+        const QString geometry = QString::fromUtf8(run({"xdotool", "getwindowgeometry", program.windowId}));
+        QVERIFY2(geometry.contains(QLatin1String("Geometry: 849x562")), qPrintable(geometry));
+        const QSize screen = program.shot().size();
+        QCOMPARE(program.origin, QPoint((screen.width() - 849) / 2, (screen.height() - 562) / 2));
+
+        QCOMPARE(program.yellowLine(), 0);
+        QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(program.colourAt(Place::cell(i)).rgb(), clInfoBk().rgb());
+        QCOMPARE(program.colourAt(Place::xBox()).rgb(), clInfoBk().rgb());
+        QCOMPARE(program.colourAt(Place::maxBox()).rgb(), clInfoBk().rgb());
+    }
+
+    void wholeRunByClicks()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        program.click(Place::button(QStringLiteral("bbStart")));
+        QVERIFY(program.waitForLine(6) >= 0);
+        QList<int> lines{6};
+        bool sawCellWritten = false;
+        while (lines.last() != 0 && lines.size() < 45) {
+            program.click(Place::button(QStringLiteral("bbNext")));
+            lines << program.waitForLineOtherThan(lines.last());
+            if (lines.last() == 8)
+                sawCellWritten =
+                    sawCellWritten || program.colourAt(Place::cell(1)).rgb() == qRgb(0xFF, 0xFF, 0x00);
+        }
+        QVERIFY(sawCellWritten);
+        QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
+
+        const QStringList screen = program.screenText().split(QLatin1Char('\n'));
+        QCOMPARE(screen.size(), 3);
+        QList<int> values;
+        for (const QString& value : screen[0].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            values << value.toInt();
+        QCOMPARE(values.size(), 5);
+        QCOMPARE(screen[0].size(), 25);
+        QCOMPARE(screen[1],
+                 QStringLiteral("Максимум = %1").arg(*std::max_element(values.begin(), values.end())));
+        QCOMPARE(screen[2], QStringLiteral("Программа закончена..."));
+        QCOMPARE(lines, expectedTrace(values));
+        QVERIFY(program.screenShowsText());
+
+        program.click(Place::button(QStringLiteral("bbStart")));
+        QVERIFY(program.waitForLine(6) >= 0);
+        QVERIFY(!program.screenShowsText());
+    }
+
+    void automaticRunWithPause()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        program.click(Place::button(QStringLiteral("bbAuto")));
+        QVERIFY(program.waitForLine(6, 500) >= 0);
+        const int firstTick = program.waitForLine(7, 2000);
+        QVERIFY2(firstTick >= 850 && firstTick < 1500, qPrintable(QString::number(firstTick)));
+        QVERIFY(program.waitForLine(8, 1500) >= 0);
+
+        program.click(Place::button(QStringLiteral("bbPauseAuto")));
+        QThread::msleep(1500);
+        QCOMPARE(program.yellowLine(), 8);
+        QCOMPARE(enabledButtons(program), QStringLiteral("bbNext bbStop bbPauseAuto"));
+        program.click(Place::button(QStringLiteral("bbNext")));
+        QCOMPARE(program.waitForLineOtherThan(8), 7);
+
+        program.click(Place::button(QStringLiteral("bbPauseAuto")));
+        QCOMPARE(enabledButtons(program), QStringLiteral("bbStop bbPauseAuto"));
+        const int resumed = program.waitForLine(8, 2000);
+        QVERIFY2(resumed >= 700 && resumed < 1500, qPrintable(QString::number(resumed)));
+
+        program.click(Place::button(QStringLiteral("bbStop")));
+        QVERIFY(program.waitForLine(0, 500) >= 0);
+        QThread::msleep(1300);
+        QCOMPARE(program.yellowLine(), 0);
+        QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
+    }
+
+    void functionKeys()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        program.click(Place::screenArea());
+        const auto pressLeaves = [&](const QString& key, int line) {
+            program.keys(key);
+            QThread::msleep(250);
+            return program.yellowLine() == line;
+        };
+        QVERIFY(pressLeaves(QStringLiteral("F8"), 0));
+        QVERIFY(pressLeaves(QStringLiteral("F6"), 0));
+        QVERIFY(pressLeaves(QStringLiteral("F5"), 6));
+        QVERIFY(pressLeaves(QStringLiteral("F8"), 7));
+        QVERIFY(pressLeaves(QStringLiteral("shift+F8"), 7));
+        QVERIFY(pressLeaves(QStringLiteral("F5"), 7));
+        QVERIFY(pressLeaves(QStringLiteral("F7"), 7));
+        QVERIFY(pressLeaves(QStringLiteral("F6"), 0));
+        QVERIFY(pressLeaves(QStringLiteral("F7"), 6));
+        QVERIFY(pressLeaves(QStringLiteral("F8"), 6));
+        QVERIFY(pressLeaves(QStringLiteral("F6"), 0));
+        QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
+    }
+
+    void copyFromTheScreenArea()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        program.click(Place::screenArea());
+        program.keys(QStringLiteral("F5 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8"));
+        QVERIFY(program.waitForLine(10) >= 0);
+        QCOMPARE(program.screenText().size(), 5); // one value written and now selected
+
+        run({"xclip", "-selection", "clipboard"}, "before");
+        program.keys(QStringLiteral("ctrl+shift+c"));
+        QThread::msleep(200);
+        QCOMPARE(clipboard(), QByteArray("before"));
+
+        program.keys(QStringLiteral("ctrl+c"));
+        QThread::msleep(200);
+        QCOMPARE(clipboard(), listing);
+        QCOMPARE(program.yellowLine(), 10);
+    }
+
+    // The program's clipboard window is destroyed behind its back, so the next copy
+    // cannot take the clipboard: an error box says so and the window is left as it was.
+    void clipboardRefusalShowsError()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        program.click(Place::screenArea());
+        program.keys(QStringLiteral("F5 F8"));
+        QVERIFY(program.waitForLine(7) >= 0);
+        program.keys(QStringLiteral("ctrl+c"));
+        QTRY_VERIFY(clipboard() == listing);
+        destroyWindow(clipboardOwner());
+        program.keys(QStringLiteral("ctrl+c"));
+
+        QString box;
+        QTRY_VERIFY_WITH_TIMEOUT(!(box = errorBox(program)).isEmpty(), 5000);
+        QCOMPARE(QString::fromUtf8(run({"xdotool", "getwindowname", box})).trimmed(),
+                 QString::fromUtf8(run({"xdotool", "getwindowname", program.windowId})).trimmed());
+        run({"xdotool", "windowfocus", "--sync", box});
+        program.keys(QStringLiteral("Return"));
+        QTRY_VERIFY(errorBox(program).isEmpty());
+        QCOMPARE(program.yellowLine(), 7);
+        QCOMPARE(enabledButtons(program), QStringLiteral("bbNext bbStop bbPauseAuto"));
+    }
+
+    void closingDuringAutomaticRunEndsTheProgram()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        program.click(Place::button(QStringLiteral("bbAuto")));
+        QVERIFY(program.waitForLine(7, 2000) >= 0);
+        program.requestClose();
+        QVERIFY(program.process.waitForFinished(1000));
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(DisplayTest)
+#include "tst_display.moc"
