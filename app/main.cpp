@@ -1,11 +1,22 @@
+#include "DisplayGuard.h"
 #include "platform/Look.h"
 #include "platform/Random.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <optional>
 
 namespace {
+// Without a session bus, Qt's accessibility bridge has D-Bus autolaunch one, starting a
+// bus daemon for the display. A desktop session always provides its bus, which screen
+// readers use; elsewhere the program talks to nothing but the display server.
+void leaveSessionBusAlone()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 QIcon applicationIcon()
 {
     QIcon icon;
@@ -18,7 +29,10 @@ QIcon applicationIcon()
 int main(int argc, char* argv[])
 {
     Randomize();
+    leaveSessionBusAlone();
+    std::optional<DisplayGuard> guard{std::in_place};
     QApplication application(argc, argv);
+    guard.reset();
     QApplication::setWindowIcon(applicationIcon());
     setUpLook();
     TForm1 Form1;

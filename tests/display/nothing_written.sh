@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs the program under strace through a whole run, a copy and an automatic run, and
+# fails if it writes, creates or removes any file, starts any program, or connects to
+# anything but the X server. Usage: nothing_written.sh ARRAYMAX (inside xvfb-run).
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A desktop session provides a runtime directory; without one Qt makes its own.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS
+log=$work/trace
+
+strace -f -qq -e trace=%file,%network,%process -o "$log" "$program" 2>/dev/null &
+tracer=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Ввод" | head -n 1)
+xdotool windowfocus --sync "$window"
+xdotool key F5
+for _ in $(seq 40); do xdotool key F8; done
+xdotool key ctrl+c F7
+sleep 2.5
+xdotool key F6
+kill "$(pgrep -P "$tracer" arraymax || pgrep -n arraymax)"
+wait "$tracer" || true
+
+failures=$(
+    grep -E 'O_(WRONLY|RDWR|CREAT|TRUNC)' "$log" | grep -v ' = -1 ' || true
+    grep -E '\b(creat|mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown)\(' "$log" | grep -v ' = -1 ' || true
+    grep -E '\bconnect\(' "$log" | grep -v 'sun_path=@"/tmp/.X11-unix/X' || true
+    grep -E '\bexecve\(' "$log" | tail -n +2 || true
+    grep -E '\b(fork|vfork)\(|clone\([^)]*SIGCHLD' "$log" || true
+)
+if [ -n "$failures" ]; then
+    echo "The program touched more than the display:"
+    echo "$failures"
+    exit 1
+fi
+echo "No file written, no program started, no connection but the X server ($(wc -l <"$log") calls traced)."
