@@ -6,3 +6,5 @@ cd "$(dirname "$0")/.."
 cmake --build build
 echo "== automatic run pace"
 QT_QPA_PLATFORM=offscreen build/bench/autorun_pace
+echo "== model soak"
+QT_QPA_PLATFORM=offscreen build/bench/model_soak

@@ -1,0 +1,39 @@
+// Soaks the window with random clicks, keys and ticks, comparing it with the reference
+// model after every event. Prints events per second and the number of disagreements;
+// each disagreement is printed with its seed and the shortest sequence that shows it.
+// Usage: model_soak [EVENTS]   (default 1,000,000)
+#include "model/ModelCheck.h"
+#include "platform/Look.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    setUpLook();
+    const qint64 wanted = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 1'000'000;
+    constexpr int sequenceLength = 1000;
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 events = 0;
+    int disagreements = 0;
+    for (quint32 seed = 1; events < wanted; ++seed) {
+        const Sequence sequence = randomSequence(seed, sequenceLength);
+        if (check(sequence)) {
+            ++disagreements;
+            const Sequence shortest = shortestDisagreeing(sequence);
+            const auto shown = check(shortest);
+            std::printf("seed %u disagrees after: %s\n  expected %s\n  actual   %s\n", seed,
+                        qPrintable(describe(shortest)), qPrintable(shown->expected.describe()),
+                        qPrintable(shown->actual.describe()));
+        }
+        events += sequenceLength;
+    }
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    std::printf("%lld events in %.1f s: %.0f events per second, %d disagreements\n", events, seconds,
+                double(events) / seconds, disagreements);
+    return disagreements == 0 ? 0 : 1;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <random>
+
+class TForm1;
+
+// What a learner (or the timer) can do to the window.
+enum class Event {
+    ClickStart,
+    ClickNext,
+    ClickStop,
+    ClickAuto,
+    ClickPause,
+    Tick,
+    KeyF5,
+    KeyF6,
+    KeyF7,
+    KeyF8,
+    ShiftF8,
+    CtrlF6,
+    AltF5,
+    CtrlC,
+    CtrlShiftC,
+    Tab,
+};
+
+QString eventName(Event event);
+
+// A random event; Next and ticks come far more often than Stop, so runs often end by themselves.
+Event randomEvent(std::mt19937& random);
+
+// Applies the event to the real window: a click, a key press where the focus is, or a
+// tick of the running timer (`timerRunning` says whether one can come).
+void perform(TForm1& form, Event event, bool timerRunning);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class TForm1;
+
+// Everything the learner can see of the window that a run changes, in a form two
+// views can be compared by and a disagreement read from.
+struct View
+{
+    QString buttons;    // captions of the enabled buttons, e.g. "Start Auto"
+    bool timer = false; // whether the automatic run's timer is running
+    int yellowLine = 0; // 0 none, -1 more than one
+    QString lineFonts;  // one letter a listing line: k black, b blue, g green, m maroon
+    QString cells;      // caption and background a cell: "3Y ?!i ..." (Y yellow, O orange, i info)
+    QString x;
+    QString max;
+    QString screen; // with CR LF line breaks
+    QString clipboard;
+
+    bool operator==(const View&) const = default;
+    QString describe() const;
+};
+
+// Reads the view off the real window, by the controls' names.
+View observe(const TForm1& form);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Event.h"
+#include "View.h"
+
+#include <QList>
+
+// A reference model of what the window shows, written from the rules a learner sees:
+// a run is a list of frames, one per statement of the shown program, played from the
+// first by Start or Auto and advanced by Next or the timer; Stop (or the end) puts the
+// display back to "?!" and writes the end message.
+class WindowModel
+{
+public:
+    // `values` are the cell values the runs draw, five per run, in order.
+    explicit WindowModel(const QList<int>& values);
+
+    void apply(Event event);
+    View view() const;
+    bool timerRunning() const { return mode == Mode::Automatic; }
+
+private:
+    enum class Mode { Idle, Manual, Automatic };
+
+    struct Frame
+    {
+        int line = 0;
+        QString fonts = QString(17, QLatin1Char('k'));
+        QStringList cells = QStringList(5, QStringLiteral("?!i"));
+        QString x = QStringLiteral("?!i");
+        QString max = QStringLiteral("?!i");
+        QString screen;
+    };
+
+    static QList<Frame> framesOfRun(const QList<int>& cellValues);
+
+    void begin(Mode how);
+    void advance();
+    void stop();
+
+    QList<int> values;
+    qsizetype drawn = 0;
+    Mode mode = Mode::Idle;
+    QList<Frame> frames;
+    qsizetype current = 0;
+    QString idleScreen;
+    QString clipboard;
+};
+
+// The listing as Ctrl+C puts it on the clipboard.
+QString listingText();

@@ -1,0 +1,37 @@
+#include "model/ModelCheck.h"
+#include "platform/Look.h"
+
+#include <QTest>
+
+// Random sequences of clicks, keys and ticks, the window compared with a reference
+// model of what it should show after every event.
+class ModelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpLook(); }
+
+    void randomSequencesAgreeWithTheModel_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 30; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void randomSequencesAgreeWithTheModel()
+    {
+        QFETCH(quint32, seed);
+        const Sequence sequence = randomSequence(seed, 200);
+        if (const auto disagreement = check(sequence)) {
+            const Sequence shortest = shortestDisagreeing(sequence);
+            const auto shown = check(shortest);
+            QFAIL(qPrintable(
+                QStringLiteral("seed %1 disagrees after: %2\n  expected %3\n  actual   %4")
+                    .arg(seed)
+                    .arg(describe(shortest), shown->expected.describe(), shown->actual.describe())));
+        }
+    }
+};
+
+QTEST_MAIN(ModelTest)
+#include "tst_model.moc"
