@@ -34,6 +34,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     guard.reset();
     QApplication::setWindowIcon(applicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYMAX_APP_ID));
     setUpLook();
     TForm1 Form1;
     Form1.show();

@@ -43,6 +43,7 @@ void TForm1::bbStopClick(QObject*)
         cell->setText(unknownValue);
     SetButtons(ButtonState::Idle);
     Memo1->addLine(endMessage);
+    DescribeForScreenReaders();
 }
 
 void TForm1::SetButtons(ButtonState state)

@@ -146,6 +146,7 @@ void TForm1::DoStep()
     default:
         return;
     }
+    DescribeForScreenReaders();
     // An automatic run goes on only while the step re-arms the timer.
     if (Auto)
         Timer1->setEnabled(true);

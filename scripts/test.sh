@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every
-# test: the normal build, the hardening of the installed program, and the same suites
+# test: the normal build, the installed program and its .deb, and the same suites
 # built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,10 +12,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARRAYMAX_WERROR
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-rm -rf build/stage
-cmake --install build --prefix build/stage >/dev/null
-# Control-flow protection needs every linked library built for it, which Debian's are not.
-hardening-check --nocfprotection build/stage/bin/arraymax
+scripts/check-install.sh
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DARRAYMAX_WERROR=ON -DARRAYMAX_SANITIZE=ON >/dev/null
 cmake --build build-sanitize

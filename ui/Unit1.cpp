@@ -79,10 +79,11 @@ template <typename Widget> Widget* named(Widget* widget, const QString& name)
     return widget;
 }
 
-TPanel* createPanel(QWidget* parent, const QString& name, const QRect& place)
+TPanel* createPanel(QWidget* parent, const QString& name, const QRect& place, const QString& spokenName)
 {
     auto* panel = named(new TPanel(parent), name);
     panel->setGeometry(place);
+    panel->setAccessibleName(spokenName);
     return panel;
 }
 
@@ -149,14 +150,15 @@ TForm1::TForm1()
 
 void TForm1::CreateControls()
 {
-    Panel1 = createPanel(this, QStringLiteral("Panel1"), {0, 0, 398, 509});
+    Panel1 = createPanel(this, QStringLiteral("Panel1"), {0, 0, 398, 509}, QStringLiteral("Программа"));
     setBackground(Panel1, clWhite);
     for (int line = 1; line <= int(std::size(listing)); ++line)
         this->*listing[line - 1].field = createListingLine(
             Panel1, line, QString::fromUtf8(listing[line - 1].caption), listing[line - 1].place);
 
-    Panel2 = createPanel(this, QStringLiteral("Panel2"), {398, 0, 451, 509});
-    Panel3 = createPanel(Panel2, QStringLiteral("Panel3"), {6, 11, 439, 143});
+    Panel2 =
+        createPanel(this, QStringLiteral("Panel2"), {398, 0, 451, 509}, QStringLiteral("Переменные и экран"));
+    Panel3 = createPanel(Panel2, QStringLiteral("Panel3"), {6, 11, 439, 143}, QStringLiteral("Массив M"));
     Label6 = createCaption(Panel3, QStringLiteral("Label6"), QStringLiteral("Массив M:"), {6, 1, 92, 23});
     for (int i = 1; i <= 5; ++i) {
         const Cell& cell = cells[i - 1];
@@ -169,26 +171,29 @@ void TForm1::CreateControls()
         this->*cell.index = index;
     }
 
-    Panel4 = createPanel(Panel2, QStringLiteral("Panel4"), {6, 157, 89, 117});
+    Panel4 = createPanel(Panel2, QStringLiteral("Panel4"), {6, 157, 89, 117}, QStringLiteral("Переменная X"));
     Label7 = createCaption(Panel4, QStringLiteral("Label7"), QStringLiteral("X:"), {12, 2, 18, 23});
     xx = createValueBox(Panel4, QStringLiteral("xx"), {4, 31});
 
-    Panel5 = createPanel(Panel2, QStringLiteral("Panel5"), {1, 280, 449, 228});
+    Panel5 = createPanel(Panel2, QStringLiteral("Panel5"), {1, 280, 449, 228}, QStringLiteral("Экран"));
     Label8 = createCaption(Panel5, QStringLiteral("Label8"), QStringLiteral("Экран:"), {4, 2, 443, 23});
     Memo1 = named(new TMemo(Panel5), QStringLiteral("Memo1"));
     Memo1->setGeometry(1, 26, 447, 201);
+    Memo1->setAccessibleName(QStringLiteral("Экран"));
+    Memo1->setAccessibleDescription(QStringLiteral("вывод программы"));
     Memo1->setFont(tahoma(screenFontSize, true));
     QPalette cream = Memo1->palette();
     cream.setColor(QPalette::Base, clCream);
     cream.setColor(QPalette::Text, clWindowText());
     Memo1->setPalette(cream);
 
-    Panel7 = createPanel(Panel2, QStringLiteral("Panel7"), {97, 157, 89, 117});
+    Panel7 =
+        createPanel(Panel2, QStringLiteral("Panel7"), {97, 157, 89, 117}, QStringLiteral("Переменная MAX"));
     Label10 = createCaption(Panel7, QStringLiteral("Label10"), QStringLiteral("MAX:"), {4, 2, 44, 23});
     lMax = createValueBox(Panel7, QStringLiteral("lMax"), {4, 31});
 
     // Buttons are created in their tab order, which differs from their order on the bar.
-    Panel6 = createPanel(this, QStringLiteral("Panel6"), {0, 509, 849, 53});
+    Panel6 = createPanel(this, QStringLiteral("Panel6"), {0, 509, 849, 53}, QStringLiteral("Команды"));
     bbNext =
         named(new TBitBtn(QStringLiteral("Next"), QStringLiteral("next"), Panel6), QStringLiteral("bbNext"));
     bbNext->setGeometry(83, 6, 75, 43);
@@ -204,6 +209,11 @@ void TForm1::CreateControls()
     bbPauseAuto = named(new TBitBtn(QStringLiteral("Pause"), QStringLiteral("pause"), Panel6),
                         QStringLiteral("bbPauseAuto"));
     bbPauseAuto->setGeometry(317, 6, 81, 43);
+    bbStart->setToolTip(QStringLiteral("Начать пошаговое выполнение (F5)"));
+    bbNext->setToolTip(QStringLiteral("Выполнить следующий оператор (F8)"));
+    bbStop->setToolTip(QStringLiteral("Остановить выполнение (F6)"));
+    bbAuto->setToolTip(QStringLiteral("Выполнять автоматически, по оператору в секунду (F7)"));
+    bbPauseAuto->setToolTip(QStringLiteral("Переключить автоматическое и пошаговое выполнение"));
     Label9 = named(new QLabel(QStringLiteral("Учебная программа, 2026"), Panel6), QStringLiteral("Label9"));
     Label9->setGeometry(663, 34, 180, 13);
 
@@ -220,4 +230,5 @@ void TForm1::FormCreate(QObject*)
         codem[i] = findChild<QLabel*>(QStringLiteral("code%1").arg(i));
     NextStep = 0;
     SetButtons(ButtonState::Idle);
+    DescribeForScreenReaders();
 }

@@ -105,6 +105,7 @@ private:
     void HighlightLine(int n);
     void MarkLoopLines(std::initializer_list<int> lines);
     void HighlightCell(int k, bool current);
+    void DescribeForScreenReaders();
 
     int NextStep = 0;
     PascalArray<int, 1, 5> m;

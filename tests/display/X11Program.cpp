@@ -71,9 +71,10 @@ X11Program::~X11Program()
     }
 }
 
-bool X11Program::start()
+bool X11Program::start(const QStringList& environment)
 {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setEnvironment(QProcess::systemEnvironment() + environment);
     process.start(QString::fromLocal8Bit(qgetenv("ARRAYMAX")), {});
     if (!process.waitForStarted())
         return false;
@@ -91,9 +92,9 @@ bool X11Program::start()
         if (line.startsWith("Y="))
             origin.setY(line.mid(2).toInt());
     }
-    // Painted once the first value box shows its colour.
+    // Painted once the listing's white shows left of its lines, at any scale.
     QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired() && colourAt(Place::cell(1)) == QColor(Qt::black))
+    while (!deadline.hasExpired() && colourAt({2, 200}).rgb() != qRgb(0xFF, 0xFF, 0xFF))
         QThread::msleep(20);
     return !deadline.hasExpired();
 }

@@ -11,7 +11,8 @@ class X11Program
 public:
     ~X11Program();
 
-    bool start();
+    // Starts the program with these extra environment settings ("NAME=value").
+    bool start(const QStringList& environment = {});
     qint64 pid() const { return process.processId(); }
 
     void click(QPoint local) const;

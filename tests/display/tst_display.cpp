@@ -115,6 +115,38 @@ private slots:
         QCOMPARE(program.colourAt(Place::maxBox()).rgb(), clInfoBk().rgb());
     }
 
+    // On a 200% screen the window keeps its layout at twice the size, its pictures
+    // drawn from their double-size versions.
+    void windowAtDoubleScale()
+    {
+        X11Program program;
+        QVERIFY(program.start({QStringLiteral("QT_SCALE_FACTOR=2")}));
+        const QString geometry = QString::fromUtf8(run({"xdotool", "getwindowgeometry", program.windowId}));
+        QVERIFY2(geometry.contains(QLatin1String("Geometry: 1698x1124")), qPrintable(geometry));
+        // The Start picture appears pixel for pixel as its double-size version.
+        const QImage picture(QStringLiteral(ARRAYMAX_RESOURCES "/start@2x.bmp"));
+        const QImage screen = program.shot();
+        const QRect button = Place::buttonArea(QStringLiteral("bbStart"));
+        const QPoint corner = program.origin + 2 * button.topLeft();
+        const QRgb magenta = qRgb(0xFF, 0x00, 0xFF);
+        const auto drawnAt = [&](QPoint at) {
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb pixel = picture.pixel(x, y);
+                    if (pixel != magenta && screen.pixel(at + QPoint(x, y)) != pixel)
+                        return false;
+                }
+            }
+            return true;
+        };
+        bool found = false;
+        for (int dy = 0; dy + picture.height() <= 2 * button.height() && !found; ++dy) {
+            for (int dx = 0; dx + picture.width() <= 2 * button.width() && !found; ++dx)
+                found = drawnAt(corner + QPoint(dx, dy));
+        }
+        QVERIFY(found);
+    }
+
     void wholeRunByClicks()
     {
         X11Program program;
