@@ -135,9 +135,8 @@ int X11Program::yellowLine() const
     return found;
 }
 
-bool X11Program::buttonShowsPicture(const QString& name) const
+bool X11Program::buttonShowsPicture(const QImage& screen, const QString& name) const
 {
-    const QImage screen = shot();
     const QRect area = Place::buttonArea(name).translated(origin);
     int dark = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {

@@ -22,7 +22,7 @@ public:
 
     // The listing line on yellow in a fresh screenshot, 0 when none.
     int yellowLine() const;
-    bool buttonShowsPicture(const QString& name) const;
+    bool buttonShowsPicture(const QImage& screen, const QString& name) const;
 
     // Waits until the yellow line is `line`; returns the milliseconds it took, or -1.
     int waitForLine(int line, int timeoutMs = 2000) const;

@@ -39,9 +39,10 @@ private:
 
     static QString enabledButtons(const X11Program& program)
     {
+        const QImage screen = program.shot();
         QStringList enabled;
         for (const char* name : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"}) {
-            if (program.buttonShowsPicture(QString::fromLatin1(name)))
+            if (program.buttonShowsPicture(screen, QString::fromLatin1(name)))
                 enabled << QString::fromLatin1(name);
         }
         return enabled.join(QLatin1Char(' '));
@@ -188,9 +189,12 @@ private slots:
         X11Program program;
         QVERIFY(program.start());
         program.click(Place::button(QStringLiteral("bbAuto")));
+        QElapsedTimer sinceAuto;
+        sinceAuto.start();
         QVERIFY(program.waitForLine(6, 500) >= 0);
-        const int firstTick = program.waitForLine(7, 2000);
-        QVERIFY2(firstTick >= 850 && firstTick < 1500, qPrintable(QString::number(firstTick)));
+        QVERIFY(program.waitForLine(7, 2000) >= 0);
+        const qint64 firstTick = sinceAuto.elapsed();
+        QVERIFY2(firstTick >= 900 && firstTick < 1600, qPrintable(QString::number(firstTick)));
         QVERIFY(program.waitForLine(8, 1500) >= 0);
 
         program.click(Place::button(QStringLiteral("bbPauseAuto")));
@@ -201,9 +205,12 @@ private slots:
         QCOMPARE(program.waitForLineOtherThan(8), 7);
 
         program.click(Place::button(QStringLiteral("bbPauseAuto")));
+        QElapsedTimer sinceResume;
+        sinceResume.start();
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStop bbPauseAuto"));
-        const int resumed = program.waitForLine(8, 2000);
-        QVERIFY2(resumed >= 700 && resumed < 1500, qPrintable(QString::number(resumed)));
+        QVERIFY(program.waitForLine(8, 2000) >= 0);
+        const qint64 resumed = sinceResume.elapsed();
+        QVERIFY2(resumed >= 900 && resumed < 1600, qPrintable(QString::number(resumed)));
 
         program.click(Place::button(QStringLiteral("bbStop")));
         QVERIFY(program.waitForLine(0, 500) >= 0);
@@ -217,9 +224,14 @@ private slots:
         X11Program program;
         QVERIFY(program.start());
         program.click(Place::screenArea());
+        // A key that changes the line is waited for; one that must change nothing is
+        // given time to do harm.
         const auto pressLeaves = [&](const QString& key, int line) {
+            const bool changes = program.yellowLine() != line;
             program.keys(key);
-            QThread::msleep(250);
+            if (changes)
+                return program.waitForLine(line, 3000) >= 0;
+            QThread::msleep(300);
             return program.yellowLine() == line;
         };
         QVERIFY(pressLeaves(QStringLiteral("F8"), 0));
