@@ -9,6 +9,15 @@
 namespace {
 const QString unknownValue = QStringLiteral("?!");
 
+// Screen readers are told of every change, so only real changes are made.
+void describe(QLabel* label, const QString& name, const QString& description)
+{
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
+    if (label->accessibleDescription() != description)
+        label->setAccessibleDescription(description);
+}
+
 QString lineMeaning(int line, const QLabel* label)
 {
     QStringList meaning;
@@ -37,19 +46,18 @@ QString valueMeaning(const QLabel* label)
 
 void describeValue(QLabel* label, const QString& variable)
 {
-    label->setAccessibleName(label->text() == unknownValue
-                                 ? variable + QStringLiteral(" не задано")
-                                 : variable + QStringLiteral(" = ") + label->text());
-    label->setAccessibleDescription(valueMeaning(label));
+    describe(label,
+             label->text() == unknownValue ? variable + QStringLiteral(" не задано")
+                                           : variable + QStringLiteral(" = ") + label->text(),
+             valueMeaning(label));
 }
 } // namespace
 
 void TForm1::DescribeForScreenReaders()
 {
     for (int line = 1; line <= 17; ++line) {
-        codem[line]->setAccessibleName(
-            QStringLiteral("Строка %1: %2").arg(line).arg(codem[line]->text().trimmed()));
-        codem[line]->setAccessibleDescription(lineMeaning(line, codem[line]));
+        describe(codem[line], QStringLiteral("Строка %1: %2").arg(line).arg(codem[line]->text().trimmed()),
+                 lineMeaning(line, codem[line]));
     }
     for (int i = 1; i <= 5; ++i)
         describeValue(mm[i], QStringLiteral("M[%1]").arg(i));

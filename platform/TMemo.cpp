@@ -7,7 +7,24 @@
 
 namespace {
 const QString documentLineBreak = QStringLiteral("\n");
-}
+
+// Each written line changes the scroll bar's page step. While there is nothing to scroll
+// that changes nothing on the screen, yet Qt repaints the bar, and Fusion fills its
+// groove in worker threads: half a millisecond per write. Such changes are left unpainted.
+class QuietScrollBar : public QScrollBar
+{
+public:
+    QuietScrollBar() : QScrollBar(Qt::Vertical) {}
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderStepsChange && minimum() == maximum())
+            return;
+        QScrollBar::sliderChange(change);
+    }
+};
+} // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -16,6 +33,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setUndoRedoEnabled(false);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new QuietScrollBar);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
@@ -32,25 +50,29 @@ void TMemo::clear()
 void TMemo::appendToLastLine(const QString& s)
 {
     QString screen = text();
-    const qsizetype insertionPoint = ScreenText::appendToLastLine(screen, s);
-    show(screen, insertionPoint);
+    const qsizetype end = ScreenText::appendToLastLine(screen, s);
+    insertEndingAt(s, end - s.size(), screen);
 }
 
 void TMemo::addLine(const QString& s)
 {
     QString screen = text();
-    const qsizetype insertionPoint = ScreenText::addLine(screen, s);
-    show(screen, insertionPoint);
+    const qsizetype before = screen.size();
+    ScreenText::addLine(screen, s);
+    insertEndingAt(screen.mid(before), before, screen);
 }
 
-void TMemo::show(const QString& text, qsizetype insertionPoint)
+// Edits the document in place rather than resetting it, so that only the changed line
+// is laid out again. The document keeps one character per line break, so positions
+// move back by one for every CR LF before them.
+void TMemo::insertEndingAt(const QString& inserted, qsizetype position, const QString& screen)
 {
-    // The document keeps one character per line break, so the insertion point moves
-    // back by one for every CR LF before it.
-    const qsizetype breaksBefore = text.left(insertionPoint).count(ScreenText::lineBreak);
-    setPlainText(QString(text).replace(ScreenText::lineBreak, documentLineBreak));
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(int(insertionPoint - breaksBefore));
+    const auto documentPosition = [&](qsizetype at) {
+        return int(at - screen.left(at).count(ScreenText::lineBreak));
+    };
+    QTextCursor cursor(document());
+    cursor.setPosition(documentPosition(position));
+    cursor.insertText(QString(inserted).replace(ScreenText::lineBreak, documentLineBreak));
     setTextCursor(cursor);
     ensureCursorVisible();
 }

@@ -15,5 +15,5 @@ public:
     void addLine(const QString& s);
 
 private:
-    void show(const QString& text, qsizetype insertionPoint);
+    void insertEndingAt(const QString& inserted, qsizetype position, const QString& screen);
 };

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Builds and runs every benchmark, printing their figures. Run after scripts/test.sh.
+# Builds and runs every benchmark and prints their figures: start-up and memory against
+# a minimal Qt window, the cost of one step with its repaint, key press to changed
+# pixels, the automatic run's pace, and the model soak. Takes about four minutes.
+# Run after scripts/test.sh (which installs what they need).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --build build
+cmake --build build >/dev/null
+on_x() { xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$@" 2>&1 | grep -v XDG_RUNTIME_DIR; }
+
+echo "== start-up and resident memory"
+on_x build/bench/startup build/arraymax build/bench/minimal_window 9
+echo "== one step with its repaint"
+QT_QPA_PLATFORM=xcb on_x build/bench/step_cost 300
+echo "== key press to changed pixels"
+on_x build/bench/key_latency build/arraymax 100
 echo "== automatic run pace"
-QT_QPA_PLATFORM=offscreen build/bench/autorun_pace
+QT_QPA_PLATFORM=offscreen build/bench/autorun_pace 2>&1 | grep -v XDG_RUNTIME_DIR
 echo "== model soak"
-QT_QPA_PLATFORM=offscreen build/bench/model_soak
+QT_QPA_PLATFORM=offscreen build/bench/model_soak 2>&1 | grep -v XDG_RUNTIME_DIR

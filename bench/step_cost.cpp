@@ -1,0 +1,84 @@
+// The cost of one step including its repaint, per kind of step: the Next handler, then
+// the event processing that paints the changed labels and flushes them to the screen.
+// Prints the median and 99th percentile per statement shown, in microseconds.
+// Usage: step_cost [RUNS]   (on any Qt platform; the figures mean most on xcb)
+#include "platform/Look.h"
+#include "platform/Random.h"
+#include "platform/TBitBtn.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+int highlightedLine(const TForm1& form)
+{
+    for (int line = 1; line <= 17; ++line) {
+        if (form.codem[line]->palette().color(QPalette::Window) == QColor(0xFF, 0xFF, 0x00))
+            return line;
+    }
+    return 0;
+}
+
+const std::map<int, const char*> statements = {
+    {6, "randomize"},           {7, "for x := 1 to 5 (fill)"},
+    {8, "m[x] := random(4)+2"}, {9, "for x := 1 to 5 (write)"},
+    {10, "write(m[x]:5)"},      {11, "writeln"},
+    {12, "max := m[1]"},        {13, "for x := 2 to 5"},
+    {14, "if m[x] > max"},      {15, "max := m[x]"},
+    {16, "writeln(max)"},       {0, "end of program (Stop)"},
+};
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    setUpLook();
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 300;
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> drawn(0, 3);
+    std::map<int, std::vector<double>> costs;
+    QElapsedTimer clock;
+    for (int run = 0; run < runs; ++run) {
+        SupplyRandomValues({drawn(random), drawn(random), drawn(random), drawn(random), drawn(random)});
+        clock.start();
+        form.bbStartClick(nullptr);
+        QApplication::processEvents();
+        costs[highlightedLine(form)].push_back(double(clock.nsecsElapsed()) / 1e3);
+        while (form.bbNext->isEnabled()) {
+            clock.start();
+            form.bbNextClick(nullptr);
+            QApplication::processEvents();
+            costs[highlightedLine(form)].push_back(double(clock.nsecsElapsed()) / 1e3);
+        }
+    }
+
+    std::printf("one step with its repaint (%s, %d runs), microseconds:\n",
+                qPrintable(QGuiApplication::platformName()), runs);
+    double worstMedian = 0;
+    for (const auto& [line, name] : statements) {
+        std::vector<double>& values = costs[line];
+        if (values.empty())
+            continue;
+        std::sort(values.begin(), values.end());
+        const double median = values[values.size() / 2];
+        worstMedian = std::max(worstMedian, median);
+        std::printf("  line %2d %-26s median %7.1f  p99 %7.1f  (%zu steps)\n", line, name, median,
+                    values[values.size() * 99 / 100], values.size());
+    }
+    std::printf("  slowest kind, median: %.1f us\n", worstMedian);
+    return 0;
+}
