@@ -1,3 +1,4 @@
+#include "Expected.h"
 #include "WindowDriver.h"
 #include "platform/Look.h"
 
@@ -8,19 +9,6 @@ class RunTest : public QObject
     Q_OBJECT
 
 private:
-    static QString colourCode(const QColor& colour)
-    {
-        if (colour == clYellow)
-            return QStringLiteral("Y");
-        if (colour == clLightOrange)
-            return QStringLiteral("O");
-        if (colour == clInfoBk())
-            return QStringLiteral("i");
-        return colour.name();
-    }
-
-    static QString box(const QLabel* label) { return label->text() + colourCode(background(label)); }
-
     // A compact picture of the display: the yellow line, the listing lines by font
     // colour (black left out), then each box as caption and background code.
     static QString describe(const WindowDriver& window)
@@ -39,10 +27,10 @@ private:
         }
         QStringList cells;
         for (int i = 1; i <= 5; ++i)
-            cells << box(window.label(QStringLiteral("m%1").arg(i)));
+            cells << boxCode(window.label(QStringLiteral("m%1").arg(i)));
         parts << QStringLiteral("cells ") + cells.join(QLatin1Char(' '));
-        parts << QStringLiteral("X ") + box(window.label(QStringLiteral("xx")));
-        parts << QStringLiteral("MAX ") + box(window.label(QStringLiteral("lMax")));
+        parts << QStringLiteral("X ") + boxCode(window.label(QStringLiteral("xx")));
+        parts << QStringLiteral("MAX ") + boxCode(window.label(QStringLiteral("lMax")));
         return parts.join(QStringLiteral("; "));
     }
 

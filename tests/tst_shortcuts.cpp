@@ -1,3 +1,4 @@
+#include "Expected.h"
 #include "WindowDriver.h"
 #include "platform/Look.h"
 
@@ -10,24 +11,6 @@ class ShortcutsTest : public QObject
     Q_OBJECT
 
 private:
-    const QString listing = QStringLiteral("program lab1;\r\n"
-                                           "var\r\n"
-                                           "  m: array[1..5] of integer;\r\n"
-                                           "  x, max: integer;\r\n"
-                                           "begin\r\n"
-                                           "  randomize;\r\n"
-                                           "  for x := 1 to 5 do \r\n"
-                                           "    m[x] := random(4)+2;\r\n"
-                                           "  for x := 1 to 5 do \r\n"
-                                           "    write(m[x]:5);\r\n"
-                                           "  writeln;\r\n"
-                                           "  max := m[1];\r\n"
-                                           "  for x := 2 to 5 do\r\n"
-                                           "    if m[x] > max then\r\n"
-                                           "      max  :=  m[x];\r\n"
-                                           "  writeln('Максимум = ', max);\r\n"
-                                           "end.\r\n");
-
     // Counts the presses of one key that reach a control.
     class KeyPressCounter : public QObject
     {
@@ -180,7 +163,7 @@ private slots:
         const QString before = window.runState();
         const QString screen = window.screen();
         QTest::keyClick(focusTarget(window), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), listing);
+        QCOMPARE(QApplication::clipboard()->text(), expectedListing);
         QCOMPARE(window.runState(), before);
         QCOMPARE(window.screen(), screen);
     }
@@ -195,7 +178,7 @@ private slots:
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
         QVERIFY(memo->textCursor().hasSelection());
         QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), listing);
+        QCOMPARE(QApplication::clipboard()->text(), expectedListing);
     }
 
     void ctrlShiftCIsNoShortcut()

@@ -1,3 +1,4 @@
+#include "Expected.h"
 #include "X11Program.h"
 #include "platform/Colors.h"
 #include "platform/Look.h"
@@ -12,25 +13,7 @@ class DisplayTest : public QObject
     Q_OBJECT
 
 private:
-    const QByteArray listing =
-        QByteArrayLiteral("program lab1;\r\n"
-                          "var\r\n"
-                          "  m: array[1..5] of integer;\r\n"
-                          "  x, max: integer;\r\n"
-                          "begin\r\n"
-                          "  randomize;\r\n"
-                          "  for x := 1 to 5 do \r\n"
-                          "    m[x] := random(4)+2;\r\n"
-                          "  for x := 1 to 5 do \r\n"
-                          "    write(m[x]:5);\r\n"
-                          "  writeln;\r\n"
-                          "  max := m[1];\r\n"
-                          "  for x := 2 to 5 do\r\n"
-                          "    if m[x] > max then\r\n"
-                          "      max  :=  m[x];\r\n"
-                          "  writeln('\xd0\x9c\xd0\xb0\xd0\xba\xd1\x81\xd0\xb8\xd0\xbc\xd1\x83"
-                          "\xd0\xbc = ', max);\r\n"
-                          "end.\r\n");
+    const QByteArray listing = expectedListing.toUtf8();
 
     static QByteArray clipboard()
     {

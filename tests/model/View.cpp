@@ -1,5 +1,6 @@
 #include "View.h"
 
+#include "Expected.h"
 #include "platform/Colors.h"
 #include "platform/LabelColors.h"
 #include "platform/TMemo.h"
@@ -12,18 +13,6 @@
 #include <QPushButton>
 
 namespace {
-QString backgroundCode(const QLabel* label)
-{
-    const QColor colour = background(label);
-    if (colour == clYellow)
-        return QStringLiteral("Y");
-    if (colour == clLightOrange)
-        return QStringLiteral("O");
-    if (colour == clInfoBk())
-        return QStringLiteral("i");
-    return colour.name();
-}
-
 QChar fontCode(const QLabel* label)
 {
     const QColor colour = fontColor(label);
@@ -36,11 +25,6 @@ QChar fontCode(const QLabel* label)
     if (colour == clMaroon)
         return QLatin1Char('m');
     return QLatin1Char('?');
-}
-
-QString box(const QLabel* label)
-{
-    return label->text() + backgroundCode(label);
 }
 } // namespace
 
@@ -63,10 +47,10 @@ View observe(const TForm1& form)
     }
     QStringList cells;
     for (int i = 1; i <= 5; ++i)
-        cells << box(form.findChild<QLabel*>(QStringLiteral("m%1").arg(i)));
+        cells << boxCode(form.findChild<QLabel*>(QStringLiteral("m%1").arg(i)));
     view.cells = cells.join(QLatin1Char(' '));
-    view.x = box(form.findChild<QLabel*>(QStringLiteral("xx")));
-    view.max = box(form.findChild<QLabel*>(QStringLiteral("lMax")));
+    view.x = boxCode(form.findChild<QLabel*>(QStringLiteral("xx")));
+    view.max = boxCode(form.findChild<QLabel*>(QStringLiteral("lMax")));
     view.screen = form.findChild<TMemo*>(QStringLiteral("Memo1"))->text();
     view.clipboard = QGuiApplication::clipboard()->text();
     return view;

@@ -1,5 +1,7 @@
 #include "WindowModel.h"
 
+#include "Expected.h"
+
 namespace {
 const QString lineBreak = QStringLiteral("\r\n");
 
@@ -14,16 +16,6 @@ void setFonts(QString& fonts, std::initializer_list<int> lines, char letter)
         fonts[line - 1] = QLatin1Char(letter);
 }
 } // namespace
-
-QString listingText()
-{
-    return QStringLiteral(
-        "program lab1;\r\nvar\r\n  m: array[1..5] of integer;\r\n  x, max: integer;\r\nbegin\r\n"
-        "  randomize;\r\n  for x := 1 to 5 do \r\n    m[x] := random(4)+2;\r\n"
-        "  for x := 1 to 5 do \r\n    write(m[x]:5);\r\n  writeln;\r\n  max := m[1];\r\n"
-        "  for x := 2 to 5 do\r\n    if m[x] > max then\r\n      max  :=  m[x];\r\n"
-        "  writeln('Максимум = ', max);\r\nend.\r\n");
-}
 
 WindowModel::WindowModel(const QList<int>& cellValues) : values(cellValues) {}
 
@@ -177,7 +169,7 @@ void WindowModel::apply(Event event)
             mode = mode == Mode::Automatic ? Mode::Manual : Mode::Automatic;
         break;
     case Event::CtrlC:
-        clipboard = listingText();
+        clipboard = expectedListing;
         break;
     case Event::ShiftF8:
     case Event::CtrlF6:

@@ -46,6 +46,3 @@ private:
     QString idleScreen;
     QString clipboard;
 };
-
-// The listing as Ctrl+C puts it on the clipboard.
-QString listingText();

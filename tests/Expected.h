@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Colors.h"
+#include "platform/LabelColors.h"
+
+#include <QLabel>
+#include <QString>
+
+// What the tests expect to see, written once.
+
+// The listing as the copy puts it on the clipboard: seventeen lines, each ended by CR LF.
+inline const QString expectedListing = QStringLiteral("program lab1;\r\n"
+                                                      "var\r\n"
+                                                      "  m: array[1..5] of integer;\r\n"
+                                                      "  x, max: integer;\r\n"
+                                                      "begin\r\n"
+                                                      "  randomize;\r\n"
+                                                      "  for x := 1 to 5 do \r\n"
+                                                      "    m[x] := random(4)+2;\r\n"
+                                                      "  for x := 1 to 5 do \r\n"
+                                                      "    write(m[x]:5);\r\n"
+                                                      "  writeln;\r\n"
+                                                      "  max := m[1];\r\n"
+                                                      "  for x := 2 to 5 do\r\n"
+                                                      "    if m[x] > max then\r\n"
+                                                      "      max  :=  m[x];\r\n"
+                                                      "  writeln('Максимум = ', max);\r\n"
+                                                      "end.\r\n");
+
+// A box as caption and background code: "3Y" yellow, "5O" light orange, "?!i" info colour.
+inline QString boxCode(const QLabel* label)
+{
+    const QColor colour = background(label);
+    const QString code = colour == clYellow        ? QStringLiteral("Y")
+                         : colour == clLightOrange ? QStringLiteral("O")
+                         : colour == clInfoBk()    ? QStringLiteral("i")
+                                                   : colour.name();
+    return label->text() + code;
+}
