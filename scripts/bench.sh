@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build build >/dev/null
 on_x() { xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$@" 2>&1 | grep -v XDG_RUNTIME_DIR; }
 

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt)
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
 cmake --build build --target arraymax screengrab
 mkdir -p docs
 exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '
