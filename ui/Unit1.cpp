@@ -5,6 +5,7 @@
 #include "platform/LabelColors.h"
 #include "platform/Look.h"
 #include "platform/TBitBtn.h"
+#include "platform/TLabel.h"
 #include "platform/TMemo.h"
 #include "platform/TPanel.h"
 #include "platform/TTimer.h"
@@ -99,7 +100,7 @@ EmbossedLabel* createCaption(QWidget* parent, const QString& name, const QString
 
 QLabel* createListingLine(QWidget* parent, int line, const QString& caption, QPoint place)
 {
-    auto* label = named(new QLabel(caption, parent), QStringLiteral("code%1").arg(line));
+    auto* label = named(new TLabel(caption, parent), QStringLiteral("code%1").arg(line));
     label->setGeometry({place, listingLineSize});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(tahoma(listingFontSize, true));
@@ -110,7 +111,7 @@ QLabel* createListingLine(QWidget* parent, int line, const QString& caption, QPo
 
 QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 {
-    auto* label = named(new QLabel(unknownValue, parent), name);
+    auto* label = named(new TLabel(unknownValue, parent), name);
     label->setGeometry({place, valueBoxSize});
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(tahoma(valueFontSize));
