@@ -9,7 +9,6 @@
 #include <QLabel>
 
 namespace {
-const QString unknownValue = QStringLiteral("?!");
 const QString endMessage = QStringLiteral("Программа закончена...");
 } // namespace
 
@@ -36,11 +35,11 @@ void TForm1::bbStopClick(QObject*)
     HighlightCell(0, true);
     MarkLoopLines({});
     setBackground(xx, clInfoBk());
-    xx->setText(unknownValue);
+    xx->setText(UnknownValue);
     setBackground(lMax, clInfoBk());
-    lMax->setText(unknownValue);
+    lMax->setText(UnknownValue);
     for (QLabel* cell : mm)
-        cell->setText(unknownValue);
+        cell->setText(UnknownValue);
     SetButtons(ButtonState::Idle);
     Memo1->addLine(endMessage);
     DescribeForScreenReaders();

@@ -62,7 +62,7 @@ void TForm1::aNextExecute(QObject*)
 void TForm1::ACopyCodeExecute(QObject*)
 {
     QStringList lines;
-    for (int i = 1; i <= 17; ++i)
+    for (int i = 1; i <= ListingLines; ++i)
         lines << findChild<QLabel*>(QStringLiteral("code%1").arg(i))->text();
     if (!putOnClipboard(lines.join(listingLineEnd) + listingLineEnd))
         QMessageBox::critical(this, windowTitle(), refusedMessage);

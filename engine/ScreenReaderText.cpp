@@ -7,7 +7,6 @@
 // What the colours show, in words, for screen readers: each listing line, cell and box
 // carries its content in its accessible name and its colour's meaning in its description.
 namespace {
-const QString unknownValue = QStringLiteral("?!");
 
 // Screen readers are told of every change, so only real changes are made.
 void describe(QLabel* label, const QString& name, const QString& description)
@@ -47,19 +46,19 @@ QString valueMeaning(const QLabel* label)
 void describeValue(QLabel* label, const QString& variable)
 {
     describe(label,
-             label->text() == unknownValue ? variable + QStringLiteral(" не задано")
-                                           : variable + QStringLiteral(" = ") + label->text(),
+             label->text() == TForm1::UnknownValue ? variable + QStringLiteral(" не задано")
+                                                   : variable + QStringLiteral(" = ") + label->text(),
              valueMeaning(label));
 }
 } // namespace
 
 void TForm1::DescribeForScreenReaders()
 {
-    for (int line = 1; line <= 17; ++line) {
+    for (int line = 1; line <= ListingLines; ++line) {
         describe(codem[line], QStringLiteral("Строка %1: %2").arg(line).arg(codem[line]->text().trimmed()),
                  lineMeaning(line, codem[line]));
     }
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= Cells; ++i)
         describeValue(mm[i], QStringLiteral("M[%1]").arg(i));
     describeValue(xx, QStringLiteral("X"));
     describeValue(lMax, QStringLiteral("MAX"));

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int lastIndex = 5;
 const QString maximumLine = QStringLiteral("Максимум = %1");
 
 // write(m[x]:5): the value right-aligned in five characters.
@@ -52,7 +51,7 @@ void TForm1::DoStep()
         HighlightCell(0, true);
         xx->setNum(x);
         setBackground(xx, clYellow);
-        NextStep = x > lastIndex ? 4 : 2;
+        NextStep = x > Cells ? 4 : 2;
         break;
     case 4: // for x := 1 to 5 do, writing
         HighlightLine(9);
@@ -75,7 +74,7 @@ void TForm1::DoStep()
         HighlightCell(0, true);
         xx->setNum(x);
         setBackground(xx, clYellow);
-        NextStep = x > lastIndex ? 7 : 5;
+        NextStep = x > Cells ? 7 : 5;
         break;
     case 7: // writeln
         HighlightLine(11);
@@ -130,7 +129,7 @@ void TForm1::DoStep()
         setBackground(lMax, clInfoBk());
         xx->setNum(x);
         setBackground(xx, clYellow);
-        NextStep = x > lastIndex ? 13 : 10;
+        NextStep = x > Cells ? 13 : 10;
         break;
     case 13: // writeln('Максимум = ', max)
         HighlightLine(16);
@@ -154,18 +153,18 @@ void TForm1::DoStep()
 
 void TForm1::HighlightLine(int n)
 {
-    for (int i = 1; i <= 17; ++i)
+    for (int i = 1; i <= ListingLines; ++i)
         setBackground(codem[i], i == n ? clYellow : clWhite);
 }
 
 void TForm1::MarkLoopLines(std::initializer_list<int> lines)
 {
-    for (int i = 1; i <= 17; ++i)
+    for (int i = 1; i <= ListingLines; ++i)
         setFontColor(codem[i], std::find(lines.begin(), lines.end(), i) != lines.end() ? clBlue : clBlack);
 }
 
 void TForm1::HighlightCell(int k, bool current)
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= Cells; ++i)
         setBackground(mm[i], i != k ? clInfoBk() : current ? clYellow : clLightOrange);
 }

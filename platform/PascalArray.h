@@ -20,8 +20,6 @@ public:
     }
     auto begin() { return items.begin(); }
     auto end() { return items.end(); }
-    auto begin() const { return items.begin(); }
-    auto end() const { return items.end(); }
 
 private:
     std::array<T, High - Low + 1> items{};

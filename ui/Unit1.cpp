@@ -17,7 +17,6 @@
 namespace {
 const QString windowCaption =
     QStringLiteral("Ввод и вывод одномерного массива, поиск максимального значения в  массиве");
-const QString unknownValue = QStringLiteral("?!");
 constexpr QSize clientSize{849, 562};
 
 constexpr int defaultFontSize = 11;
@@ -111,7 +110,7 @@ QLabel* createListingLine(QWidget* parent, int line, const QString& caption, QPo
 
 QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 {
-    auto* label = named(new TLabel(unknownValue, parent), name);
+    auto* label = named(new TLabel(TForm1::UnknownValue, parent), name);
     label->setGeometry({place, valueBoxSize});
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(tahoma(valueFontSize));
@@ -161,7 +160,7 @@ void TForm1::CreateControls()
         createPanel(this, QStringLiteral("Panel2"), {398, 0, 451, 509}, QStringLiteral("Переменные и экран"));
     Panel3 = createPanel(Panel2, QStringLiteral("Panel3"), {6, 11, 439, 143}, QStringLiteral("Массив M"));
     Label6 = createCaption(Panel3, QStringLiteral("Label6"), QStringLiteral("Массив M:"), {6, 1, 92, 23});
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= Cells; ++i) {
         const Cell& cell = cells[i - 1];
         this->*cell.value = createValueBox(Panel3, QStringLiteral("m%1").arg(i), cell.valuePlace);
         auto* index = named(new QLabel(QString::number(i), Panel3), QStringLiteral("Label%1").arg(i));
@@ -225,9 +224,9 @@ void TForm1::CreateControls()
 
 void TForm1::FormCreate(QObject*)
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= Cells; ++i)
         mm[i] = findChild<QLabel*>(QStringLiteral("m%1").arg(i));
-    for (int i = 1; i <= 17; ++i)
+    for (int i = 1; i <= ListingLines; ++i)
         codem[i] = findChild<QLabel*>(QStringLiteral("code%1").arg(i));
     NextStep = 0;
     SetButtons(ButtonState::Idle);

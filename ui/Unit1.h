@@ -19,6 +19,11 @@ class QAction;
 class TForm1 : public QWidget
 {
 public:
+    static constexpr int ListingLines = 17;
+    static constexpr int Cells = 5;
+    // What a cell, X and MAX show before the run writes them.
+    static inline const QString UnknownValue = QStringLiteral("?!");
+
     TForm1();
 
     TPanel* Panel1;
@@ -76,8 +81,8 @@ public:
     QAction* aNext;
     QAction* ACopyCode;
 
-    PascalArray<QLabel*, 1, 5> mm;
-    PascalArray<QLabel*, 1, 17> codem;
+    PascalArray<QLabel*, 1, Cells> mm;
+    PascalArray<QLabel*, 1, ListingLines> codem;
     bool Auto = false;
 
     void FormCreate(QObject* Sender);
@@ -108,7 +113,7 @@ private:
     void DescribeForScreenReaders();
 
     int NextStep = 0;
-    PascalArray<int, 1, 5> m;
+    PascalArray<int, 1, Cells> m;
     int x = 0;
     int max = 0;
 };
