@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Colors.h"
 #include "platform/FocusRules.h"
 #include "platform/LabelColors.h"
@@ -35,14 +36,13 @@ void TForm1::bbStopClick(QObject*)
     HighlightCell(0, true);
     MarkLoopLines({});
     setBackground(xx, clInfoBk());
-    xx->setText(UnknownValue);
+    ShowUnknown(xx);
     setBackground(lMax, clInfoBk());
-    lMax->setText(UnknownValue);
+    ShowUnknown(lMax);
     for (QLabel* cell : mm)
-        cell->setText(UnknownValue);
+        ShowUnknown(cell);
     SetButtons(ButtonState::Idle);
     Memo1->addLine(endMessage);
-    DescribeForScreenReaders();
 }
 
 void TForm1::SetButtons(ButtonState state)
@@ -53,14 +53,4 @@ void TForm1::SetButtons(ButtonState state)
     setEnabledDroppingFocus(bbStop, !idle);
     setEnabledDroppingFocus(bbAuto, idle);
     setEnabledDroppingFocus(bbPauseAuto, !idle);
-}
-
-void TForm1::ConnectCommands()
-{
-    connect(bbStart, &QPushButton::clicked, this, [this] { bbStartClick(bbStart); });
-    connect(bbNext, &QPushButton::clicked, this, [this] { bbNextClick(bbNext); });
-    connect(bbStop, &QPushButton::clicked, this, [this] { bbStopClick(bbStop); });
-    connect(bbAuto, &QPushButton::clicked, this, [this] { bbAutoClick(bbAuto); });
-    connect(bbPauseAuto, &QPushButton::clicked, this, [this] { bbPauseAutoClick(bbPauseAuto); });
-    connect(Timer1, &TTimer::timeout, this, [this] { Timer1Timer(Timer1); });
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Colors.h"
 #include "platform/LabelColors.h"
 #include "platform/Random.h"
@@ -10,6 +11,15 @@
 
 namespace {
 const QString maximumLine = QStringLiteral("Максимум = %1");
+
+// What the colours show, in words, for screen readers.
+const QString currentStatement = QStringLiteral("текущий оператор");
+const QString runningLoop = QStringLiteral("выполняемый цикл");
+const QString conditionTrue = QStringLiteral("условие истинно, ветвь выполняется");
+const QString conditionFalse = QStringLiteral("условие ложно, ветвь пропускается");
+const QString branchStatement = QStringLiteral("оператор ветви условия");
+const QString valueWritten = QStringLiteral("записывается значение");
+const QString valueRead = QStringLiteral("читается значение");
 
 // write(m[x]:5): the value right-aligned in five characters.
 QString writeWidth5(int value)
@@ -33,14 +43,14 @@ void TForm1::DoStep()
         HighlightLine(7);
         MarkLoopLines({7, 8});
         x = 1;
-        xx->setNum(x);
-        setBackground(xx, clYellow);
+        ShowValue(xx, x);
+        setBackground(xx, clYellow, valueWritten);
         NextStep = 2;
         break;
     case 2: // m[x] := random(4)+2
         HighlightLine(8);
         m[x] = Random(4) + 2;
-        mm[x]->setNum(m[x]);
+        ShowValue(mm[x], m[x]);
         setBackground(xx, clInfoBk());
         HighlightCell(x, true);
         NextStep = 3;
@@ -49,16 +59,16 @@ void TForm1::DoStep()
         HighlightLine(7);
         x = x + 1;
         HighlightCell(0, true);
-        xx->setNum(x);
-        setBackground(xx, clYellow);
+        ShowValue(xx, x);
+        setBackground(xx, clYellow, valueWritten);
         NextStep = x > Cells ? 4 : 2;
         break;
     case 4: // for x := 1 to 5 do, writing
         HighlightLine(9);
         MarkLoopLines({9, 10});
         x = 1;
-        xx->setNum(x);
-        setBackground(xx, clYellow);
+        ShowValue(xx, x);
+        setBackground(xx, clYellow, valueWritten);
         NextStep = 5;
         break;
     case 5: // write(m[x]:5)
@@ -72,8 +82,8 @@ void TForm1::DoStep()
         x = x + 1;
         HighlightLine(9);
         HighlightCell(0, true);
-        xx->setNum(x);
-        setBackground(xx, clYellow);
+        ShowValue(xx, x);
+        setBackground(xx, clYellow, valueWritten);
         NextStep = x > Cells ? 7 : 5;
         break;
     case 7: // writeln
@@ -85,8 +95,8 @@ void TForm1::DoStep()
     case 8: // max := m[1]
         HighlightLine(12);
         max = m[1];
-        lMax->setNum(max);
-        setBackground(lMax, clYellow);
+        ShowValue(lMax, max);
+        setBackground(lMax, clYellow, valueWritten);
         HighlightCell(1, false);
         NextStep = 9;
         break;
@@ -96,29 +106,29 @@ void TForm1::DoStep()
         HighlightCell(0, true);
         setBackground(lMax, clInfoBk());
         x = 2;
-        xx->setNum(x);
-        setBackground(xx, clYellow);
+        ShowValue(xx, x);
+        setBackground(xx, clYellow, valueWritten);
         NextStep = 10;
         break;
     case 10: // if m[x] > max then
         HighlightLine(14);
         HighlightCell(x, false);
         setBackground(xx, clInfoBk());
-        setBackground(lMax, clLightOrange);
-        setFontColor(codem[15], clGreen);
+        setBackground(lMax, clLightOrange, valueRead);
+        setFontColor(codem[15], clGreen, branchStatement);
         if (m[x] > max) {
-            setFontColor(codem[14], clGreen);
+            setFontColor(codem[14], clGreen, conditionTrue);
             NextStep = 11;
         } else {
-            setFontColor(codem[14], clMaroon);
+            setFontColor(codem[14], clMaroon, conditionFalse);
             NextStep = 12;
         }
         break;
     case 11: // max := m[x]
         HighlightLine(15);
         max = m[x];
-        lMax->setNum(max);
-        setBackground(lMax, clYellow);
+        ShowValue(lMax, max);
+        setBackground(lMax, clYellow, valueWritten);
         NextStep = 12;
         break;
     case 12: // next x of the search loop
@@ -127,15 +137,15 @@ void TForm1::DoStep()
         x = x + 1;
         HighlightCell(0, true);
         setBackground(lMax, clInfoBk());
-        xx->setNum(x);
-        setBackground(xx, clYellow);
+        ShowValue(xx, x);
+        setBackground(xx, clYellow, valueWritten);
         NextStep = x > Cells ? 13 : 10;
         break;
     case 13: // writeln('Максимум = ', max)
         HighlightLine(16);
         MarkLoopLines({});
         setBackground(xx, clInfoBk());
-        setBackground(lMax, clLightOrange);
+        setBackground(lMax, clLightOrange, valueRead);
         Memo1->addLine(maximumLine.arg(max));
         NextStep = 14;
         break;
@@ -145,7 +155,6 @@ void TForm1::DoStep()
     default:
         return;
     }
-    DescribeForScreenReaders();
     // An automatic run goes on only while the step re-arms the timer.
     if (Auto)
         Timer1->setEnabled(true);
@@ -154,17 +163,48 @@ void TForm1::DoStep()
 void TForm1::HighlightLine(int n)
 {
     for (int i = 1; i <= ListingLines; ++i)
-        setBackground(codem[i], i == n ? clYellow : clWhite);
+        setBackground(codem[i], i == n ? clYellow : clWhite, i == n ? currentStatement : QString());
 }
 
 void TForm1::MarkLoopLines(std::initializer_list<int> lines)
 {
     for (int i = 1; i <= ListingLines; ++i)
-        setFontColor(codem[i], std::find(lines.begin(), lines.end(), i) != lines.end() ? clBlue : clBlack);
+    {
+        const bool inLoop = std::find(lines.begin(), lines.end(), i) != lines.end();
+        setFontColor(codem[i], inLoop ? clBlue : clBlack, inLoop ? runningLoop : QString());
+    }
 }
 
 void TForm1::HighlightCell(int k, bool current)
 {
     for (int i = 1; i <= Cells; ++i)
-        setBackground(mm[i], i != k ? clInfoBk() : current ? clYellow : clLightOrange);
+    {
+        if (i != k)
+            setBackground(mm[i], clInfoBk());
+        else
+            setBackground(mm[i], current ? clYellow : clLightOrange, current ? valueWritten : valueRead);
+    }
+}
+
+// A box's caption, and its content in words for screen readers.
+void TForm1::ShowValue(QLabel* box, int value)
+{
+    box->setNum(value);
+    box->setAccessibleName(QStringLiteral("%1 = %2").arg(VariableShownBy(box)).arg(value));
+}
+
+void TForm1::ShowUnknown(QLabel* box)
+{
+    box->setText(UnknownValue);
+    box->setAccessibleName(VariableShownBy(box) + QStringLiteral(" не задано"));
+}
+
+QString TForm1::VariableShownBy(const QLabel* box) const
+{
+    if (box == xx)
+        return QStringLiteral("X");
+    if (box == lMax)
+        return QStringLiteral("MAX");
+    const int cell = int(std::find(mm.begin(), mm.end(), box) - mm.begin()) + 1;
+    return QStringLiteral("M[%1]").arg(cell);
 }

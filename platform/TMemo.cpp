@@ -1,12 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TMemo.h"
 
-#include "ScreenText.h"
+#include "WindowsMetrics.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
 
 namespace {
-const QString documentLineBreak = QStringLiteral("\n");
+const QString lineBreak = QStringLiteral("\r\n");
+// Between the sunken edge and the text, as the design's text box leaves it.
+constexpr qreal textMargin = 1;
 
 // Each written line changes the scroll bar's page step. While there is nothing to scroll
 // that changes nothing on the screen, yet Qt repaints the bar, and Fusion fills its
@@ -26,53 +32,73 @@ protected:
 };
 } // namespace
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
+TMemo::TMemo(QWidget* parent) : QTextEdit(parent)
 {
+    setAcceptRichText(false);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBar(new QuietScrollBar);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    document()->setDocumentMargin(textMargin);
 }
 
 QString TMemo::text() const
 {
-    return toPlainText().replace(documentLineBreak, ScreenText::lineBreak);
+    return toPlainText().replace(QLatin1Char('\n'), lineBreak);
 }
 
-void TMemo::clear()
+int TMemo::lineCount() const
 {
-    QPlainTextEdit::clear();
+    const QTextBlock last = document()->lastBlock();
+    return document()->blockCount() - (last.length() == 1 ? 1 : 0);
 }
 
 void TMemo::appendToLastLine(const QString& s)
 {
-    QString screen = text();
-    const qsizetype end = ScreenText::appendToLastLine(screen, s);
-    insertEndingAt(s, end - s.size(), screen);
+    QTextBlock line = document()->lastBlock();
+    if (line.length() == 1 && line.previous().isValid())
+        line = line.previous();
+    QTextCursor cursor(line);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    writeAt(cursor, s);
+    leaveInsertionPoint(cursor);
 }
 
 void TMemo::addLine(const QString& s)
 {
-    QString screen = text();
-    const qsizetype before = screen.size();
-    ScreenText::addLine(screen, s);
-    insertEndingAt(screen.mid(before), before, screen);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (cursor.block().length() == 1) {
+        writeAt(cursor, s);
+        cursor.insertBlock(lineFormat);
+    } else {
+        cursor.insertBlock(lineFormat);
+        writeAt(cursor, s);
+    }
+    leaveInsertionPoint(cursor);
 }
 
-// Edits the document in place rather than resetting it, so that only the changed line
-// is laid out again. The document keeps one character per line break, so positions
-// move back by one for every CR LF before them.
-void TMemo::insertEndingAt(const QString& inserted, qsizetype position, const QString& screen)
+void TMemo::changeEvent(QEvent* event)
 {
-    const auto documentPosition = [&](qsizetype at) {
-        return int(at - screen.left(at).count(ScreenText::lineBreak));
-    };
-    QTextCursor cursor(document());
-    cursor.setPosition(documentPosition(position));
-    cursor.insertText(QString(inserted).replace(ScreenText::lineBreak, documentLineBreak));
+    if (event->type() == QEvent::FontChange)
+        lineFormat.setLineHeight(std::round(windowsAscent(font()) + windowsDescent(font())),
+                                 QTextBlockFormat::FixedHeight);
+    QTextEdit::changeEvent(event);
+}
+
+// Clearing the screen resets its first line's format, so every write sets it again.
+void TMemo::writeAt(QTextCursor& cursor, const QString& s)
+{
+    cursor.setBlockFormat(lineFormat);
+    cursor.insertText(s);
+}
+
+void TMemo::leaveInsertionPoint(const QTextCursor& cursor)
+{
     setTextCursor(cursor);
     ensureCursorVisible();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TTimer.h"
 
 namespace {
@@ -9,10 +10,7 @@ TTimer::TTimer(QObject* parent) : QObject(parent)
     // A coarse timer may fire up to 5% early; the pace must never be early.
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(defaultInterval);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (enabled())
-            emit timeout();
-    });
+    connect(&m_timer, &QTimer::timeout, this, &TTimer::timeout);
 }
 
 void TTimer::setEnabled(bool enabled)

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>
 #include <QTimer>
 
 // A timer switched on and off like a property. Switching on a running timer leaves
-// its interval alone, and a tick still queued when it is switched off is dropped.
+// its interval alone.
 class TTimer : public QObject
 {
     Q_OBJECT

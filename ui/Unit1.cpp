@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
 #include "platform/Colors.h"
@@ -5,11 +6,11 @@
 #include "platform/LabelColors.h"
 #include "platform/Look.h"
 #include "platform/TBitBtn.h"
-#include "platform/TLabel.h"
 #include "platform/TMemo.h"
-#include "platform/TPanel.h"
 #include "platform/TTimer.h"
+#include "platform/WindowsMetrics.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -73,15 +74,43 @@ const Cell cells[] = {
     {&TForm1::m5, &TForm1::Label5, {352, 30}, {376, 117}},
 };
 
+struct Button
+{
+    TBitBtn* TForm1::*field;
+    const char* name;
+    const char* caption;
+    const char* picture;
+    QRect place;
+    const char* toolTip;
+    void (TForm1::*click)(QObject*);
+};
+
+// In their tab order, which differs from their order on the bar.
+const Button buttons[] = {
+    {&TForm1::bbNext, "bbNext", "Next", "next", {83, 6, 75, 43}, "Выполнить следующий оператор (F8)",
+     &TForm1::bbNextClick},
+    {&TForm1::bbStart, "bbStart", "Start", "start", {2, 6, 81, 43}, "Начать пошаговое выполнение (F5)",
+     &TForm1::bbStartClick},
+    {&TForm1::bbStop, "bbStop", "Stop", "stop", {158, 6, 75, 43}, "Остановить выполнение (F6)",
+     &TForm1::bbStopClick},
+    {&TForm1::bbAuto, "bbAuto", "Auto", "auto", {237, 6, 81, 43},
+     "Выполнять автоматически, по оператору в секунду (F7)", &TForm1::bbAutoClick},
+    {&TForm1::bbPauseAuto, "bbPauseAuto", "Pause", "pause", {317, 6, 81, 43},
+     "Переключить автоматическое и пошаговое выполнение", &TForm1::bbPauseAutoClick},
+};
+
 template <typename Widget> Widget* named(Widget* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
 }
 
-TPanel* createPanel(QWidget* parent, const QString& name, const QRect& place, const QString& spokenName)
+// A panel with a one-pixel raised bevel. Children are placed relative to its outer
+// corner, so an opaque child may cover the bevel.
+QFrame* createPanel(QWidget* parent, const QString& name, const QRect& place, const QString& spokenName)
 {
-    auto* panel = named(new TPanel(parent), name);
+    auto* panel = named(new QFrame(parent), name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(place);
     panel->setAccessibleName(spokenName);
     return panel;
@@ -91,7 +120,7 @@ EmbossedLabel* createCaption(QWidget* parent, const QString& name, const QString
 {
     auto* label = named(new EmbossedLabel(caption, parent), name);
     label->setGeometry(place);
-    label->setFont(tahoma(captionFontSize));
+    setFontPlacedAsDesigned(label, tahoma(captionFontSize));
     setFontColor(label, clSilver);
     label->setEnabled(false);
     return label;
@@ -99,10 +128,12 @@ EmbossedLabel* createCaption(QWidget* parent, const QString& name, const QString
 
 QLabel* createListingLine(QWidget* parent, int line, const QString& caption, QPoint place)
 {
-    auto* label = named(new TLabel(caption, parent), QStringLiteral("code%1").arg(line));
+    auto* label = named(new QLabel(caption, parent), QStringLiteral("code%1").arg(line));
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry({place, listingLineSize});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(tahoma(listingFontSize, true));
+    setFontPlacedAsDesigned(label, tahoma(listingFontSize, true));
+    label->setAccessibleName(QStringLiteral("Строка %1: %2").arg(line).arg(caption.trimmed()));
     setBackground(label, clWhite);
     setFontColor(label, clBlack);
     return label;
@@ -110,10 +141,11 @@ QLabel* createListingLine(QWidget* parent, int line, const QString& caption, QPo
 
 QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 {
-    auto* label = named(new TLabel(TForm1::UnknownValue, parent), name);
+    auto* label = named(new QLabel(TForm1::UnknownValue, parent), name);
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry({place, valueBoxSize});
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(tahoma(valueFontSize));
+    setFontPlacedAsDesigned(label, tahoma(valueFontSize));
     setBackground(label, clInfoBk());
     setFontColor(label, clMaroon);
     return label;
@@ -133,6 +165,7 @@ QPoint centredOnDesktop(const QSize& size)
 TForm1::TForm1()
 {
     setWindowTitle(windowCaption);
+    setWindowIconText(windowCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);
@@ -142,7 +175,7 @@ TForm1::TForm1()
     face.setColor(QPalette::WindowText, clWindowText());
     setPalette(face);
     CreateControls();
-    ConnectCommands();
+    CreateButtons();
     CreateActions();
     move(centredOnDesktop(frameGeometry().size()));
     FormCreate(this);
@@ -166,7 +199,7 @@ void TForm1::CreateControls()
         auto* index = named(new QLabel(QString::number(i), Panel3), QStringLiteral("Label%1").arg(i));
         index->setGeometry({cell.indexPlace, indexLabelSize});
         index->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        index->setFont(tahoma(captionFontSize));
+        setFontPlacedAsDesigned(index, tahoma(captionFontSize));
         setFontColor(index, clSilver);
         this->*cell.index = index;
     }
@@ -192,34 +225,26 @@ void TForm1::CreateControls()
     Label10 = createCaption(Panel7, QStringLiteral("Label10"), QStringLiteral("MAX:"), {4, 2, 44, 23});
     lMax = createValueBox(Panel7, QStringLiteral("lMax"), {4, 31});
 
-    // Buttons are created in their tab order, which differs from their order on the bar.
     Panel6 = createPanel(this, QStringLiteral("Panel6"), {0, 509, 849, 53}, QStringLiteral("Команды"));
-    bbNext =
-        named(new TBitBtn(QStringLiteral("Next"), QStringLiteral("next"), Panel6), QStringLiteral("bbNext"));
-    bbNext->setGeometry(83, 6, 75, 43);
-    bbStart = named(new TBitBtn(QStringLiteral("Start"), QStringLiteral("start"), Panel6),
-                    QStringLiteral("bbStart"));
-    bbStart->setGeometry(2, 6, 81, 43);
-    bbStop =
-        named(new TBitBtn(QStringLiteral("Stop"), QStringLiteral("stop"), Panel6), QStringLiteral("bbStop"));
-    bbStop->setGeometry(158, 6, 75, 43);
-    bbAuto =
-        named(new TBitBtn(QStringLiteral("Auto"), QStringLiteral("auto"), Panel6), QStringLiteral("bbAuto"));
-    bbAuto->setGeometry(237, 6, 81, 43);
-    bbPauseAuto = named(new TBitBtn(QStringLiteral("Pause"), QStringLiteral("pause"), Panel6),
-                        QStringLiteral("bbPauseAuto"));
-    bbPauseAuto->setGeometry(317, 6, 81, 43);
-    bbStart->setToolTip(QStringLiteral("Начать пошаговое выполнение (F5)"));
-    bbNext->setToolTip(QStringLiteral("Выполнить следующий оператор (F8)"));
-    bbStop->setToolTip(QStringLiteral("Остановить выполнение (F6)"));
-    bbAuto->setToolTip(QStringLiteral("Выполнять автоматически, по оператору в секунду (F7)"));
-    bbPauseAuto->setToolTip(QStringLiteral("Переключить автоматическое и пошаговое выполнение"));
     Label9 = named(new QLabel(QStringLiteral("Учебная программа, 2026"), Panel6), QStringLiteral("Label9"));
     Label9->setGeometry(663, 34, 180, 13);
 
     Timer1 = named(new TTimer(this), QStringLiteral("Timer1"));
+    connect(Timer1, &TTimer::timeout, this, [this] { Timer1Timer(Timer1); });
 
     Memo1->setFocus();
+}
+
+void TForm1::CreateButtons()
+{
+    for (const Button& button : buttons) {
+        auto* created = named(new TBitBtn(QString::fromUtf8(button.caption), QString::fromUtf8(button.picture), Panel6),
+                              QString::fromUtf8(button.name));
+        created->setGeometry(button.place);
+        created->setToolTip(QString::fromUtf8(button.toolTip));
+        connect(created, &QPushButton::clicked, this, [this, created, click = button.click] { (this->*click)(created); });
+        this->*button.field = created;
+    }
 }
 
 void TForm1::FormCreate(QObject*)
@@ -230,5 +255,8 @@ void TForm1::FormCreate(QObject*)
         codem[i] = findChild<QLabel*>(QStringLiteral("code%1").arg(i));
     NextStep = 0;
     SetButtons(ButtonState::Idle);
-    DescribeForScreenReaders();
+    for (QLabel* cell : mm)
+        ShowUnknown(cell);
+    ShowUnknown(xx);
+    ShowUnknown(lMax);
 }

@@ -1,23 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/PascalArray.h"
+#include "PascalArray.h"
 
 #include <QWidget>
 #include <initializer_list>
 
 class EmbossedLabel;
+class QAction;
+class QFrame;
 class QLabel;
 class TBitBtn;
 class TMemo;
-class TPanel;
 class TTimer;
-class QAction;
 
 // The program's only window: the listing on the left, the visualised variables and
 // the output screen on the right, the command buttons along the bottom. It also holds
 // the state of the visualised program that the steps advance.
 class TForm1 : public QWidget
 {
+    Q_OBJECT
+
 public:
     static constexpr int ListingLines = 17;
     static constexpr int Cells = 5;
@@ -26,13 +29,13 @@ public:
 
     TForm1();
 
-    TPanel* Panel1;
-    TPanel* Panel2;
-    TPanel* Panel3;
-    TPanel* Panel4;
-    TPanel* Panel5;
-    TPanel* Panel6;
-    TPanel* Panel7;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QFrame* Panel3;
+    QFrame* Panel4;
+    QFrame* Panel5;
+    QFrame* Panel6;
+    QFrame* Panel7;
     QLabel* code1;
     QLabel* code2;
     QLabel* code3;
@@ -102,7 +105,7 @@ private:
     enum class ButtonState { Idle, ManualRun, AutomaticRun };
 
     void CreateControls();
-    void ConnectCommands();
+    void CreateButtons();
     void CreateActions();
     void SetButtons(ButtonState state);
 
@@ -110,7 +113,9 @@ private:
     void HighlightLine(int n);
     void MarkLoopLines(std::initializer_list<int> lines);
     void HighlightCell(int k, bool current);
-    void DescribeForScreenReaders();
+    void ShowValue(QLabel* box, int value);
+    void ShowUnknown(QLabel* box);
+    QString VariableShownBy(const QLabel* box) const;
 
     int NextStep = 0;
     PascalArray<int, 1, Cells> m;

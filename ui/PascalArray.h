@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -20,6 +21,8 @@ public:
     }
     auto begin() { return items.begin(); }
     auto end() { return items.end(); }
+    auto begin() const { return items.begin(); }
+    auto end() const { return items.end(); }
 
 private:
     std::array<T, High - Low + 1> items{};
