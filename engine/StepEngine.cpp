@@ -168,8 +168,7 @@ void TForm1::HighlightLine(int n)
 
 void TForm1::MarkLoopLines(std::initializer_list<int> lines)
 {
-    for (int i = 1; i <= ListingLines; ++i)
-    {
+    for (int i = 1; i <= ListingLines; ++i) {
         const bool inLoop = std::find(lines.begin(), lines.end(), i) != lines.end();
         setFontColor(codem[i], inLoop ? clBlue : clBlack, inLoop ? runningLoop : QString());
     }
@@ -177,8 +176,7 @@ void TForm1::MarkLoopLines(std::initializer_list<int> lines)
 
 void TForm1::HighlightCell(int k, bool current)
 {
-    for (int i = 1; i <= Cells; ++i)
-    {
+    for (int i = 1; i <= Cells; ++i) {
         if (i != k)
             setBackground(mm[i], clInfoBk());
         else

@@ -117,20 +117,31 @@ def write_bmp(path, rows):
     path.write_bytes(header + info + pixels)
 
 
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
 def monitor_icon(size):
-    """A desktop monitor: light casing, blue screen, neck and foot, on transparency."""
+    """A desktop monitor: light casing, blue screen, neck and foot, on transparency.
+
+    The shapes are drawn on a 48-unit grid; their edges are moved to whole pixels at
+    each size, so that even the 16 px icon keeps a crisp one-pixel casing round its screen.
+    """
     unit = size / 48
-    casing = rect(3, 5, 45, 35)
-    screen = rect(7, 9, 41, 31)
-    stand = union(rect(20, 35, 28, 40), rect(12, 40, 36, 44))
+
+    def snapped(left, top, right, bottom):
+        return rect(*(round(edge * unit) / unit for edge in (left, top, right, bottom)))
+
+    casing = snapped(3, 5, 45, 35)
+    screen = snapped(7, 9, 41, 31)
+    stand = union(snapped(20, 35, 28, 40), snapped(12, 40, 36, 44))
     rows = []
     for py in range(size):
         row = []
         for px in range(size):
-            cover_case = coverage(casing, px, py, 1 / unit)
-            cover_stand = coverage(stand, px, py, 1 / unit)
-            cover_screen = coverage(screen, px, py, 1 / unit)
-            cx, cy = (px + 0.5) * 48 / size, (py + 0.5) * 48 / size
+            cover_case = coverage(casing, px, py, unit)
+            cover_stand = coverage(stand, px, py, unit)
+            cover_screen = coverage(screen, px, py, unit)
+            cx, cy = (px + 0.5) / unit, (py + 0.5) / unit
             screen_colour = mix((0x3A, 0x8E, 0xE6), (0x10, 0x3C, 0x96), (cx + cy - 16) / 56)
             colour = mix((0xC8, 0xC8, 0xC8), screen_colour, cover_screen)
             if cover_case == 0:
@@ -157,7 +168,7 @@ def main():
     for name, symbol in SYMBOLS.items():
         write_bmp(HERE / f"{name}.bmp", button_picture(symbol, 1))
         write_bmp(HERE / f"{name}@2x.bmp", button_picture(symbol, 2))
-    for size in (16, 24, 32, 48):
+    for size in ICON_SIZES:
         write_png(HERE / f"monitor-{size}.png", monitor_icon(size))
 
 

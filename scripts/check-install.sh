@@ -10,7 +10,7 @@ stage=build/stage
 rm -rf "$stage"
 cmake --install build --prefix "$stage" >/dev/null
 for file in bin/arraymax share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/{16x16,24x24,32x32,48x48}/apps/$id.png; do
+    share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
     [ -f "$stage/$file" ] || { echo "missing from the install tree: $file"; exit 1; }
 done
 desktop-file-validate "$stage/share/applications/$id.desktop"

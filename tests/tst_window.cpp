@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowDriver.h"
 #include "platform/Look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 
@@ -82,16 +85,34 @@ private slots:
         QCOMPARE(window.control(name)->geometry(), place);
     }
 
-    void listingFitsItsLines()
+    // Every listing line and caption is whole, in Tahoma and, where it is missing, in
+    // the fallback font.
+    void textFitsItsLabels_data()
     {
+        QTest::addColumn<bool>("tahoma");
+        QTest::newRow("Tahoma") << true;
+        QTest::newRow("without Tahoma") << false;
+    }
+    void textFitsItsLabels()
+    {
+        QFETCH(bool, tahoma);
+        if (!tahoma)
+            QFontDatabase::removeAllApplicationFonts();
+        const auto restoreTahoma = qScopeGuard([] { setUpLook(); });
         WindowDriver window;
+        QCOMPARE(QFontInfo(window.listingLine(1)->font()).family() == QLatin1String("Tahoma"), tahoma);
         QCOMPARE(window.listingLine(7)->text(), QStringLiteral("  for x := 1 to 5 do "));
         QCOMPARE(window.listingLine(15)->text(), QStringLiteral("      max  :=  m[x];"));
         QCOMPARE(window.listingLine(16)->text(), QStringLiteral("  writeln('Максимум = ', max);"));
+        QStringList labels{"Label6", "Label7", "Label8", "Label10", "Label1", "Label5"};
         for (int line = 1; line <= 17; ++line) {
-            const QLabel* label = window.listingLine(line);
-            QVERIFY(label->font().bold());
-            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+            QVERIFY(window.listingLine(line)->font().bold());
+            labels << QStringLiteral("code%1").arg(line);
+        }
+        for (const QString& name : labels) {
+            const QLabel* label = window.label(name);
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+                         label->contentsRect().width(),
                      qPrintable(label->text()));
         }
     }

@@ -87,16 +87,41 @@ struct Button
 
 // In their tab order, which differs from their order on the bar.
 const Button buttons[] = {
-    {&TForm1::bbNext, "bbNext", "Next", "next", {83, 6, 75, 43}, "Выполнить следующий оператор (F8)",
+    {&TForm1::bbNext,
+     "bbNext",
+     "Next",
+     "next",
+     {83, 6, 75, 43},
+     "Выполнить следующий оператор (F8)",
      &TForm1::bbNextClick},
-    {&TForm1::bbStart, "bbStart", "Start", "start", {2, 6, 81, 43}, "Начать пошаговое выполнение (F5)",
+    {&TForm1::bbStart,
+     "bbStart",
+     "Start",
+     "start",
+     {2, 6, 81, 43},
+     "Начать пошаговое выполнение (F5)",
      &TForm1::bbStartClick},
-    {&TForm1::bbStop, "bbStop", "Stop", "stop", {158, 6, 75, 43}, "Остановить выполнение (F6)",
+    {&TForm1::bbStop,
+     "bbStop",
+     "Stop",
+     "stop",
+     {158, 6, 75, 43},
+     "Остановить выполнение (F6)",
      &TForm1::bbStopClick},
-    {&TForm1::bbAuto, "bbAuto", "Auto", "auto", {237, 6, 81, 43},
-     "Выполнять автоматически, по оператору в секунду (F7)", &TForm1::bbAutoClick},
-    {&TForm1::bbPauseAuto, "bbPauseAuto", "Pause", "pause", {317, 6, 81, 43},
-     "Переключить автоматическое и пошаговое выполнение", &TForm1::bbPauseAutoClick},
+    {&TForm1::bbAuto,
+     "bbAuto",
+     "Auto",
+     "auto",
+     {237, 6, 81, 43},
+     "Выполнять автоматически, по оператору в секунду (F7)",
+     &TForm1::bbAutoClick},
+    {&TForm1::bbPauseAuto,
+     "bbPauseAuto",
+     "Pause",
+     "pause",
+     {317, 6, 81, 43},
+     "Переключить автоматическое и пошаговое выполнение",
+     &TForm1::bbPauseAutoClick},
 };
 
 template <typename Widget> Widget* named(Widget* widget, const QString& name)
@@ -238,11 +263,13 @@ void TForm1::CreateControls()
 void TForm1::CreateButtons()
 {
     for (const Button& button : buttons) {
-        auto* created = named(new TBitBtn(QString::fromUtf8(button.caption), QString::fromUtf8(button.picture), Panel6),
-                              QString::fromUtf8(button.name));
+        auto* created =
+            named(new TBitBtn(QString::fromUtf8(button.caption), QString::fromUtf8(button.picture), Panel6),
+                  QString::fromUtf8(button.name));
         created->setGeometry(button.place);
         created->setToolTip(QString::fromUtf8(button.toolTip));
-        connect(created, &QPushButton::clicked, this, [this, created, click = button.click] { (this->*click)(created); });
+        connect(created, &QPushButton::clicked, this,
+                [this, created, click = button.click] { (this->*click)(created); });
         this->*button.field = created;
     }
 }

@@ -183,7 +183,7 @@ QString X11Program::screenText() const
 bool X11Program::screenShowsText() const
 {
     const QImage screen = shot();
-    const QRect text = QRect(Place::screenArea() - QPoint(196, 96), QSize(410, 190)).translated(origin);
+    const QRect text = Place::screenTextArea().translated(origin);
     const QRgb cream = qRgb(0xFF, 0xFB, 0xF0);
     int marked = 0;
     for (int y = text.top(); y <= text.bottom(); ++y) {
@@ -230,9 +230,21 @@ QPoint listingLine(int line)
 {
     return {365, listingTops[line - 1] + 16};
 }
+QRect listingLineArea(int line)
+{
+    return {4, listingTops[line - 1], 370, 33};
+}
+QRect cellBox(int index)
+{
+    return {panel2 + QPoint(6, 11) + QPoint(cellLefts[index - 1], 30), QSize(81, 81)};
+}
 QPoint cell(int index)
 {
-    return boxBackground(panel2 + QPoint(6, 11) + QPoint(cellLefts[index - 1], 30));
+    return boxBackground(cellBox(index).topLeft());
+}
+QRect arrayCaption()
+{
+    return {panel2 + QPoint(6, 11) + QPoint(6, 1), QSize(92, 23)};
 }
 QPoint xBox()
 {
@@ -259,5 +271,9 @@ QPoint button(const QString& name)
 QPoint screenArea()
 {
     return panel2 + QPoint(1, 280) + QPoint(1, 26) + QPoint(200, 100);
+}
+QRect screenTextArea()
+{
+    return {screenArea() - QPoint(196, 96), QSize(410, 190)};
 }
 } // namespace Place

@@ -56,10 +56,14 @@ QByteArray run(const QStringList& command, const QByteArray& input = {});
 // sampled below their caption, where their background shows.
 namespace Place {
 QPoint listingLine(int line);
+QRect listingLineArea(int line);
+QRect cellBox(int index);
 QPoint cell(int index);
+QRect arrayCaption();
 QPoint xBox();
 QPoint maxBox();
 QPoint button(const QString& name);
 QRect buttonArea(const QString& name);
 QPoint screenArea();
+QRect screenTextArea();
 } // namespace Place

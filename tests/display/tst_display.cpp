@@ -1,11 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Expected.h"
 #include "X11Program.h"
 #include "platform/Colors.h"
 #include "platform/Look.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QLibraryInfo>
 #include <QTest>
 #include <QThread>
+#include <cmath>
 
 // The built program on a real X display, used with real clicks and key presses.
 class DisplayTest : public QObject
@@ -54,6 +59,57 @@ private:
         return lines << 16 << 0;
     }
 
+    // The first and last rows, relative to `area`, that hold ink: pixels that differ
+    // from the area's background (its top-left pixel) by more than a faint fringe.
+    static std::pair<int, int> inkRows(const QImage& screen, const QRect& area)
+    {
+        const QColor background = screen.pixelColor(area.topLeft());
+        int first = -1;
+        int last = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = screen.pixelColor(x, y);
+                if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                        std::abs(c.blue() - background.blue()) >
+                    150) {
+                    first = first < 0 ? y - area.top() : first;
+                    last = y - area.top();
+                    break;
+                }
+            }
+        }
+        return {first, last};
+    }
+
+    // The contrast (1 to 21, as WCAG measures it) of the ink in `area` with the area's
+    // background, taken at `backgroundAt`. The ink is the commonest other colour: that
+    // of the glyphs' full pixels, not of their edges or of the text cursor.
+    static double inkContrast(const QImage& screen, const QRect& area, QPoint backgroundAt)
+    {
+        const QRgb background = screen.pixel(backgroundAt);
+        QHash<QRgb, int> colours;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (screen.pixel(x, y) != background)
+                    ++colours[screen.pixel(x, y)];
+            }
+        }
+        QRgb ink = background;
+        for (auto colour = colours.cbegin(); colour != colours.cend(); ++colour) {
+            if (ink == background || colour.value() > colours.value(ink))
+                ink = colour.key();
+        }
+        const auto luminance = [](QColor c) {
+            const auto linear = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        };
+        const double a = luminance(QColor(ink));
+        const double b = luminance(QColor(background));
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    }
+
     // A second visible window of the program, or "" when there is none.
     static QString errorBox(const X11Program& program)
     {
@@ -97,6 +153,59 @@ private slots:
             QCOMPARE(program.colourAt(Place::cell(i)).rgb(), clInfoBk().rgb());
         QCOMPARE(program.colourAt(Place::xBox()).rgb(), clInfoBk().rgb());
         QCOMPARE(program.colourAt(Place::maxBox()).rgb(), clInfoBk().rgb());
+    }
+
+    // Text stands where the design puts it: the baseline the font's Windows ascent
+    // below the label's top, so the value boxes' "?!" is about centred and the first
+    // listing line, which starts above the window, keeps its ascenders.
+    void textSitsAsDesigned()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        const QImage screen = program.shot();
+        const QRect box = Place::cellBox(1).translated(program.origin);
+        const auto [top, bottom] = inkRows(screen, box);
+        const int marginAbove = top;
+        const int marginBelow = box.height() - 1 - bottom;
+        QVERIFY2(std::abs(marginAbove - marginBelow) <= 4,
+                 qPrintable(QStringLiteral("margins %1 above, %2 below").arg(marginAbove).arg(marginBelow)));
+
+        const QRect windowTop = QRect(4, 0, 370, 2).translated(program.origin);
+        QCOMPARE(inkRows(screen, windowTop).first, -1);
+        const QRect line2 = Place::listingLineArea(2).translated(program.origin);
+        const int inkEnds = line2.top() - program.origin.y() + inkRows(screen, line2).second;
+        QVERIFY2(inkEnds == 49 || inkEnds == 50, qPrintable(QString::number(inkEnds)));
+    }
+
+    // The program's output and the embossed captions stay readable whatever the
+    // desktop's colour scheme: the screen's text against its cream at least 4.5:1, the
+    // captions as legible as on the light scheme's face.
+    void readableOnEveryColourScheme_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::newRow("light") << QStringList();
+        QTest::newRow("GNOME, Adwaita dark") << QStringList{
+            "XDG_CURRENT_DESKTOP=GNOME", "QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"};
+    }
+    void readableOnEveryColourScheme()
+    {
+        QFETCH(QStringList, environment);
+        if (!environment.isEmpty()) {
+            const QString gtkTheme =
+                QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/libqgtk3.so");
+            QVERIFY2(QFile::exists(gtkTheme), "qt6-gtk-platformtheme brings the desktop's colours");
+        }
+        X11Program program;
+        QVERIFY(program.start(environment));
+        program.keys(QStringLiteral("F5 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8"));
+        QVERIFY(program.waitForLine(10) >= 0);
+        const QImage screen = program.shot();
+        const QRect text = Place::screenTextArea().translated(program.origin);
+        const double screenContrast = inkContrast(screen, text, text.bottomRight());
+        QVERIFY2(screenContrast >= 4.5, qPrintable(QString::number(screenContrast)));
+        const QRect caption = Place::arrayCaption().translated(program.origin);
+        const double captionContrast = inkContrast(screen, caption, caption.bottomRight());
+        QVERIFY2(captionContrast >= 2.25, qPrintable(QString::number(captionContrast)));
     }
 
     // On a 200% screen the window keeps its layout at twice the size, its pictures
