@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayGuard.h"
 #include "platform/Look.h"
 #include "platform/Random.h"

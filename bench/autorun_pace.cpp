@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the automatic run's pace with the real timer: the time from the end of one
 // step to the start of the next, over a whole run. Prints minimum, median and maximum.
 #include "platform/Look.h"

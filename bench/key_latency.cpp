@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time from a real key press (XTEST) to the changed pixels on the screen: F8 in a
 // manual run, until the next statement's line shows yellow. Prints median and maximum.
 // Usage (on an X display): key_latency ARRAYMAX [PRESSES]
 #include "X11Probe.h"
+#include "display/Place.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -13,14 +16,8 @@
 #include <xcb/xcb.h>
 
 namespace {
-constexpr int listingTops[] = {-3,  26,  56,  86,  116, 146, 175, 205, 235,
-                               265, 295, 324, 354, 384, 414, 444, 474};
 constexpr xcb_keysym_t keyF5 = 0xffc2, keyF6 = 0xffc3, keyF8 = 0xffc5;
 
-QPoint lineSample(int line)
-{
-    return {365, listingTops[line - 1] + 16};
-}
 bool isYellow(QRgb pixel)
 {
     return pixel == qRgb(0xFF, 0xFF, 0x00);
@@ -32,7 +29,7 @@ double pressUntilYellow(X11Probe& probe, xcb_window_t window, xcb_keycode_t key,
     QElapsedTimer clock;
     clock.start();
     probe.pressKey(key);
-    while (!isYellow(probe.pixel(window, lineSample(line))) && clock.elapsed() < 2000) {
+    while (!isYellow(probe.pixel(window, Place::listingLine(line))) && clock.elapsed() < 2000) {
     }
     return double(clock.nsecsElapsed()) / 1e6;
 }
@@ -51,8 +48,14 @@ int main(int argc, char* argv[])
     program.waitForStarted();
     X11Probe probe;
     xcb_window_t window = 0;
-    while (!window)
+    const QDeadlineTimer deadline(10000);
+    while (!window && !deadline.hasExpired())
         window = probe.viewableWindowOf(program.processId());
+    if (!window) {
+        std::fprintf(stderr, "key_latency: the program showed no window within 10 s\n");
+        program.kill();
+        return 1;
+    }
     QThread::msleep(500);
     probe.focus(window);
     QThread::msleep(100);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor: the smallest Qt 6 Widgets program that shows a window of the
 // same size. Start-up and memory of the real program are measured against it.
 // With --text it also shows one line of text, the floor of any window that draws text

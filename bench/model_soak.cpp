@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soaks the window with random clicks, keys and ticks, comparing it with the reference
 // model after every event. Prints events per second and the number of disagreements;
 // each disagreement is printed with its seed and the shortest sequence that shows it.

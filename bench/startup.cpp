@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory against the toolkit's floor. Starts the real program and a
 // minimal Qt window alternately, measures from process start to the window viewable
 // and painted, and the resident memory one second later; prints medians and ratios.

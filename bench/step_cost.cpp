@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one step including its repaint, per kind of step: the Next handler, then
 // the event processing that paints the changed labels and flushes them to the screen.
 // Prints the median and 99th percentile per statement shown, in microseconds.

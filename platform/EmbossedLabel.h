@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLabel>
@@ -6,6 +7,8 @@
 // copy one pixel right and down) instead of in the style's grey.
 class EmbossedLabel : public QLabel
 {
+    Q_OBJECT
+
 public:
     EmbossedLabel(const QString& caption, QWidget* parent);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPushButton>
@@ -7,6 +8,8 @@
 // greyed caption staying where it was.
 class TBitBtn : public QPushButton
 {
+    Q_OBJECT
+
 public:
     TBitBtn(const QString& caption, const QString& picture, QWidget* parent);
 };

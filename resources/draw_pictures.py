@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the button pictures and the application icon kept beside this script.
 
 Run it after changing a shape: `python3 resources/draw_pictures.py`. It needs

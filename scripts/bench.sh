@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every benchmark and prints their figures: start-up and memory against
 # a minimal Qt window, the cost of one step with its repaint, key press to changed
 # pixels, the automatic run's pace, and the model soak. Takes about four minutes.
@@ -6,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
+cmake --preset test >/dev/null
 cmake --build build >/dev/null
 on_x() { xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$@" 2>&1 | grep -v XDG_RUNTIME_DIR; }
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the program as a desktop package: the install tree, its desktop entry and
 # AppStream metadata, the hardening of the installed binary, and a .deb that apt
 # installs and whose /usr/bin/arraymax opens its window. Run after building in build/.

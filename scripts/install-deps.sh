@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's archive, whatever of the listed packages is missing.
 # Usage: scripts/install-deps.sh PACKAGE...
 set -euo pipefail

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of the real program in the middle of a run, on its own X server,
 # and writes it to docs/screenshot.png. Run after scripts/test.sh has built everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt)
-cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
+cmake --preset test >/dev/null
 cmake --build build --target arraymax screengrab
 mkdir -p docs
 exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with warnings as errors and runs every
 # test: the normal build, the installed program and its .deb, and the same suites
 # built with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -8,14 +9,13 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt)
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARRAYMAX_WERROR=ON -DBUILD_TESTING=ON >/dev/null
+cmake --preset test >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 scripts/check-install.sh
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DARRAYMAX_WERROR=ON -DARRAYMAX_SANITIZE=ON \
-    -DBUILD_TESTING=ON >/dev/null
+cmake --preset sanitize >/dev/null
 cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

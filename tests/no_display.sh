@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program where no display can be opened; expects exit status 1 and one
 # clear line, no abort and no core dump. Usage: no_display.sh ARRAYMAX
 set -uo pipefail

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TTimer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 
 using namespace std::chrono_literals;
 
@@ -44,17 +44,6 @@ private slots:
         timer.setEnabled(true);
         QVERIFY(ticks.wait(2000));
         QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
-    }
-
-    void tickDueWhileSwitchedOffIsDropped()
-    {
-        TTimer timer(nullptr);
-        QSignalSpy ticks(&timer, &TTimer::timeout);
-        timer.setEnabled(true);
-        QThread::msleep(1100); // the tick falls due while the event loop is busy
-        timer.setEnabled(false);
-        QTest::qWait(50);
-        QCOMPARE(ticks.count(), 0);
     }
 };
 

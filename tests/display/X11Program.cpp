@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "X11Program.h"
+
+#include "Place.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -11,29 +14,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-constexpr int listingTops[] = {-3,  26,  56,  86,  116, 146, 175, 205, 235,
-                               265, 295, 324, 354, 384, 414, 444, 474};
-constexpr int cellLefts[] = {6, 92, 179, 265, 352};
-const QPoint panel2{398, 0};
-const QPoint panel6{0, 509};
-
-struct ButtonPlace
-{
-    const char* name;
-    QRect area;
-};
-const ButtonPlace buttons[] = {{"bbStart", {2, 6, 81, 43}},
-                               {"bbNext", {83, 6, 75, 43}},
-                               {"bbStop", {158, 6, 75, 43}},
-                               {"bbAuto", {237, 6, 81, 43}},
-                               {"bbPauseAuto", {317, 6, 81, 43}}};
-
-// A point in the lower part of an 81 x 81 value box, below its caption.
-QPoint boxBackground(QPoint box)
-{
-    return box + QPoint(4, 76);
-}
-
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -174,10 +154,19 @@ int X11Program::waitForLineOtherThan(int line, int timeoutMs) const
 
 QString X11Program::screenText() const
 {
+    // Ctrl+A on an empty screen selects nothing and leaves PRIMARY alone: a marker put
+    // there first tells a selection not yet taken from one that never comes.
+    const QByteArray marker("(nothing selected)");
+    run({"xclip", "-selection", "primary"}, marker);
     click(Place::screenArea());
     keys(QStringLiteral("ctrl+a"));
-    QThread::msleep(100);
-    return QString::fromUtf8(run({"xclip", "-o", "-selection", "primary", "-t", "UTF8_STRING"}));
+    QByteArray selected = marker;
+    QDeadlineTimer deadline(2000);
+    while (selected == marker && !deadline.hasExpired()) {
+        QThread::msleep(10);
+        selected = run({"xclip", "-o", "-selection", "primary", "-t", "UTF8_STRING"});
+    }
+    return selected == marker ? QString() : QString::fromUtf8(selected);
 }
 
 bool X11Program::screenShowsText() const
@@ -223,57 +212,3 @@ void destroyWindow(quint32 window)
     xcb_destroy_window(testConnection(), window);
     xcb_flush(testConnection());
 }
-
-namespace Place {
-// Right of the longest listing text, so the sample shows the line's background.
-QPoint listingLine(int line)
-{
-    return {365, listingTops[line - 1] + 16};
-}
-QRect listingLineArea(int line)
-{
-    return {4, listingTops[line - 1], 370, 33};
-}
-QRect cellBox(int index)
-{
-    return {panel2 + QPoint(6, 11) + QPoint(cellLefts[index - 1], 30), QSize(81, 81)};
-}
-QPoint cell(int index)
-{
-    return boxBackground(cellBox(index).topLeft());
-}
-QRect arrayCaption()
-{
-    return {panel2 + QPoint(6, 11) + QPoint(6, 1), QSize(92, 23)};
-}
-QPoint xBox()
-{
-    return boxBackground(panel2 + QPoint(6, 157) + QPoint(4, 31));
-}
-QPoint maxBox()
-{
-    return boxBackground(panel2 + QPoint(97, 157) + QPoint(4, 31));
-}
-
-QRect buttonArea(const QString& name)
-{
-    for (const ButtonPlace& place : buttons) {
-        if (name == QLatin1String(place.name))
-            return place.area.translated(panel6);
-    }
-    qFatal("no button %s", qPrintable(name));
-}
-
-QPoint button(const QString& name)
-{
-    return buttonArea(name).center();
-}
-QPoint screenArea()
-{
-    return panel2 + QPoint(1, 280) + QPoint(1, 26) + QPoint(200, 100);
-}
-QRect screenTextArea()
-{
-    return {screenArea() - QPoint(196, 96), QSize(410, 190)};
-}
-} // namespace Place

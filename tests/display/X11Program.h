@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>
@@ -51,19 +52,3 @@ void destroyWindow(quint32 window);
 
 // Runs a command to its end and returns its standard output ("" on failure, with a warning).
 QByteArray run(const QStringList& command, const QByteArray& input = {});
-
-// Places inside the window, relative to its client area's top-left corner. Boxes are
-// sampled below their caption, where their background shows.
-namespace Place {
-QPoint listingLine(int line);
-QRect listingLineArea(int line);
-QRect cellBox(int index);
-QPoint cell(int index);
-QRect arrayCaption();
-QPoint xBox();
-QPoint maxBox();
-QPoint button(const QString& name);
-QRect buttonArea(const QString& name);
-QPoint screenArea();
-QRect screenTextArea();
-} // namespace Place

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program under strace through a whole run, a copy and an automatic run, and
 # fails if it writes, creates or removes any file, starts any program, or connects to
 # anything but the X server. Usage: nothing_written.sh ARRAYMAX (inside xvfb-run).
@@ -14,14 +15,22 @@ log=$work/trace
 
 strace -f -qq -e trace=%file,%network,%process -o "$log" "$program" 2>/dev/null &
 tracer=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Ввод" | head -n 1)
+# The program is the tracer's only child; no other process is looked for.
+traced=""
+for _ in $(seq 200); do
+    traced=$(pgrep -P "$tracer" || true)
+    [ -n "$traced" ] && break
+    sleep 0.05
+done
+[ -n "$traced" ] || { echo "The program did not start."; exit 1; }
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$traced" --name "^Ввод" | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool key F5
 for _ in $(seq 40); do xdotool key F8; done
 xdotool key ctrl+c F7
 sleep 2.5
 xdotool key F6
-kill "$(pgrep -P "$tracer" arraymax || pgrep -n arraymax)"
+kill "$traced"
 wait "$tracer" || true
 
 failures=$(

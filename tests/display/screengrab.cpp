@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the X screen, or a rectangle of it, as a PNG: screengrab FILE.png [X Y WIDTH HEIGHT].
 #include <QGuiApplication>
 #include <QPixmap>

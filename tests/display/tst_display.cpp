@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Expected.h"
+#include "Place.h"
 #include "X11Program.h"
 #include "platform/Colors.h"
 #include "platform/Look.h"
@@ -351,12 +352,11 @@ private slots:
 
         run({"xclip", "-selection", "clipboard"}, "before");
         program.keys(QStringLiteral("ctrl+shift+c"));
-        QThread::msleep(200);
+        QThread::msleep(200); // time to do harm: this key must leave the clipboard alone
         QCOMPARE(clipboard(), QByteArray("before"));
 
         program.keys(QStringLiteral("ctrl+c"));
-        QThread::msleep(200);
-        QCOMPARE(clipboard(), listing);
+        QTRY_COMPARE(clipboard(), listing);
         QCOMPARE(program.yellowLine(), 10);
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Event.h"
 
 #include "platform/TTimer.h"
@@ -83,7 +84,7 @@ void perform(TForm1& form, Event event, bool timerRunning)
         return click(form, "bbPauseAuto");
     case Event::Tick:
         if (timerRunning)
-            form.Timer1Timer(form.Timer1);
+            emit form.Timer1->timeout();
         return;
     case Event::KeyF5:
         return press(form, Qt::Key_F5);
