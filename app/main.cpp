@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayGuard.h"
+#include "platform/ImageFile.h"
 #include "platform/Look.h"
 #include "platform/Random.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <optional>
 
 namespace {
@@ -22,7 +24,8 @@ QIcon applicationIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/monitor-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(readImage(QStringLiteral(":/icons/monitor-%1.png").arg(size), "PNG")));
     return icon;
 }
 } // namespace

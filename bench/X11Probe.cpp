@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "X11Probe.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -72,6 +73,29 @@ QRgb X11Probe::pixel(xcb_window_t window, QPoint at)
         return 0;
     const uint8_t* bgra = xcb_get_image_data(image.get());
     return qRgb(bgra[2], bgra[1], bgra[0]);
+}
+
+bool X11Probe::showsText(xcb_window_t window, const QRect& area)
+{
+    auto image = own(xcb_get_image_reply(connection,
+                                         xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                                       int16_t(area.x()), int16_t(area.y()),
+                                                       uint16_t(area.width()), uint16_t(area.height()), ~0u),
+                                         nullptr));
+    if (!image)
+        return false;
+    const uint8_t* bgra = xcb_get_image_data(image.get());
+    const int length = xcb_get_image_data_length(image.get());
+    constexpr int inkAtMost = 0x60;
+    constexpr int lightAtLeast = 0xC0;
+    bool ink = false;
+    bool light = false;
+    for (int at = 0; at + 3 < length; at += 4) {
+        const int darkest = std::max({bgra[at], bgra[at + 1], bgra[at + 2]});
+        ink = ink || darkest < inkAtMost;
+        light = light || std::min({bgra[at], bgra[at + 1], bgra[at + 2]}) >= lightAtLeast;
+    }
+    return ink && light;
 }
 
 xcb_keycode_t X11Probe::keycodeOf(xcb_keysym_t symbol)

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QtGlobal>
 #include <xcb/xcb.h>
 
@@ -21,6 +22,9 @@ public:
     xcb_window_t viewableWindowOf(qint64 pid);
     QPoint positionOf(xcb_window_t window);
     QRgb pixel(xcb_window_t window, QPoint at);
+    // Whether `area` shows text: ink (dark pixels, as black text draws) on a light
+    // background. A window not yet painted is all black on Xvfb.
+    bool showsText(xcb_window_t window, const QRect& area);
     void pressKey(xcb_keycode_t key);
     void focus(xcb_window_t window);
     xcb_keycode_t keycodeOf(xcb_keysym_t symbol);

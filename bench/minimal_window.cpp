@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The toolkit's floor: the smallest Qt 6 Widgets program that shows a window of the
-// same size. Start-up and memory of the real program are measured against it.
-// With --text it also shows one line of text, the floor of any window that draws text
-// (it pays for fontconfig and a font engine as the real program does).
+// The toolkit's floor for a window that draws text: the smallest Qt 6 Widgets program
+// that shows a window of the same size with one label. Like the real program, it pays
+// for fontconfig and a font engine. Start-up and memory are measured against it.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -12,8 +11,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.setFixedSize(849, 562);
-    if (QApplication::arguments().contains(QStringLiteral("--text")))
-        (new QLabel(QStringLiteral("program lab1;"), &window))->move(4, 4);
+    (new QLabel(QStringLiteral("?!"), &window))->move(4, 30);
     window.show();
     return QApplication::exec();
 }

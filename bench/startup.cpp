@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory against the toolkit's floor. Starts the real program and a
-// minimal Qt window alternately, measures from process start to the window viewable
-// and painted, and the resident memory one second later; prints medians and ratios.
-// Usage (on an X display): startup ARRAYMAX MINIMAL_WINDOW [PAIRS]
+// minimal Qt window that draws one label, alternately; measures from process start to
+// the window painted (text on its background where each draws it first: the listing's
+// second line, the label) and the resident memory one second later; prints medians
+// and ratios. Usage (on an X display): startup ARRAYMAX MINIMAL_WINDOW [PAIRS]
 #include "X11Probe.h"
 
 #include <QCoreApplication>
@@ -18,38 +19,41 @@ namespace {
 struct Figures
 {
     double startMs;
-    double residentMb;
+    double residentKib;
 };
 
-double residentMb(qint64 pid)
+// Where each program's first text stands in its window.
+const QRect listingLine2{4, 26, 100, 33};
+const QRect minimalLabel{4, 30, 40, 30};
+
+double residentKib(qint64 pid)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+            return line.mid(6).trimmed().split(' ').first().toDouble();
     }
     return 0;
 }
 
-Figures measure(X11Probe& probe, const QString& program, const QStringList& arguments = {})
+Figures measure(X11Probe& probe, const QString& program, const QRect& text)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     QElapsedTimer clock;
     clock.start();
-    process.start(program, arguments);
+    process.start(program, {});
     process.waitForStarted();
     xcb_window_t window = 0;
     while (!window && clock.elapsed() < 10000)
         window = probe.viewableWindowOf(process.processId());
-    // Painted once the middle of the window is no longer the server's black.
-    while (probe.pixel(window, {424, 281}) == qRgb(0, 0, 0) && clock.elapsed() < 10000)
+    while (!probe.showsText(window, text) && clock.elapsed() < 10000)
         QThread::usleep(100);
     const double startMs = double(clock.nsecsElapsed()) / 1e6;
     QThread::sleep(1);
-    const double memory = residentMb(process.processId());
+    const double memory = residentKib(process.processId());
     process.kill();
     process.waitForFinished();
     return {startMs, memory};
@@ -74,31 +78,25 @@ int main(int argc, char* argv[])
     const int pairs = argc > 3 ? std::atoi(argv[3]) : 9;
 
     X11Probe probe;
-    measure(probe, minimal); // warm the file cache for both before counting
-    measure(probe, program);
-    std::vector<double> programStart, programMemory, minimalStart, minimalMemory, textStart, textMemory;
+    measure(probe, minimal, minimalLabel); // warm the file cache for both before counting
+    measure(probe, program, listingLine2);
+    std::vector<double> programStart, programMemory, minimalStart, minimalMemory;
     for (int pair = 0; pair < pairs; ++pair) {
-        const Figures floor = measure(probe, minimal);
-        const Figures real = measure(probe, program);
-        const Figures withText = measure(probe, minimal, {QStringLiteral("--text")});
+        const Figures floor = measure(probe, minimal, minimalLabel);
+        const Figures real = measure(probe, program, listingLine2);
         minimalStart.push_back(floor.startMs);
-        minimalMemory.push_back(floor.residentMb);
+        minimalMemory.push_back(floor.residentKib);
         programStart.push_back(real.startMs);
-        programMemory.push_back(real.residentMb);
-        textStart.push_back(withText.startMs);
-        textMemory.push_back(withText.residentMb);
+        programMemory.push_back(real.residentKib);
     }
     const double start = median(programStart), floorStart = median(minimalStart);
     const double memory = median(programMemory), floorMemory = median(minimalMemory);
-    std::printf("start-up over %d pairs, medians: arraymax %.1f ms, minimal Qt window %.1f ms, ratio %.2f\n",
-                pairs, start, floorStart, start / floorStart);
     std::printf(
-        "resident memory 1 s later, medians: arraymax %.1f MB, minimal Qt window %.1f MB, ratio %.2f\n",
-        memory, floorMemory, memory / floorMemory);
-    const double textFloorStart = median(textStart), textFloorMemory = median(textMemory);
-    std::printf(
-        "for reference, the minimal window with one line of text: %.1f ms (arraymax ratio %.2f), %.1f MB "
-        "(arraymax ratio %.2f)\n",
-        textFloorStart, start / textFloorStart, textFloorMemory, memory / textFloorMemory);
+        "start-up to the painted window over %d pairs, medians: arraymax %.1f ms, minimal text window "
+        "%.1f ms, ratio %.2f\n",
+        pairs, start, floorStart, start / floorStart);
+    std::printf("resident memory 1 s later, medians: arraymax %.0f KiB, minimal text window %.0f KiB, ratio "
+                "%.2f\n",
+                memory, floorMemory, memory / floorMemory);
     return 0;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TBitBtn.h"
 
+#include "ImageFile.h"
+
 #include <QBitmap>
 #include <QIcon>
 #include <QImage>
@@ -11,7 +13,7 @@ constexpr int pictureSize = 24;
 
 QPixmap withTransparentBackground(const QString& file)
 {
-    const QImage picture(file);
+    const QImage picture = readImage(file, "BMP");
     const QRgb transparent = picture.pixel(0, picture.height() - 1);
     QPixmap pixmap = QPixmap::fromImage(picture);
     pixmap.setMask(QBitmap::fromImage(picture.createMaskFromColor(transparent, Qt::MaskInColor)));

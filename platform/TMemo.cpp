@@ -90,10 +90,12 @@ void TMemo::changeEvent(QEvent* event)
     QTextEdit::changeEvent(event);
 }
 
-// Clearing the screen resets its first line's format, so every write sets it again.
+// Clearing the screen resets its first line's format, so a write sets it where it is
+// missing; setting it again would lay the line out again.
 void TMemo::writeAt(QTextCursor& cursor, const QString& s)
 {
-    cursor.setBlockFormat(lineFormat);
+    if (cursor.blockFormat() != lineFormat)
+        cursor.setBlockFormat(lineFormat);
     cursor.insertText(s);
 }
 
