@@ -4,11 +4,11 @@
 // the window painted (text on its background where each draws it first: the listing's
 // second line, the label) and the resident memory one second later; prints medians
 // and ratios. Usage (on an X display): startup ARRAYMAX MINIMAL_WINDOW [PAIRS]
+#include "ResidentMemory.h"
 #include "X11Probe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <algorithm>
@@ -26,18 +26,6 @@ struct Figures
 const QRect listingLine2{4, 26, 100, 33};
 const QRect minimalLabel{4, 30, 40, 30};
 
-double residentKib(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble();
-    }
-    return 0;
-}
-
 Figures measure(X11Probe& probe, const QString& program, const QRect& text)
 {
     QProcess process;
@@ -53,7 +41,7 @@ Figures measure(X11Probe& probe, const QString& program, const QRect& text)
         QThread::usleep(100);
     const double startMs = double(clock.nsecsElapsed()) / 1e6;
     QThread::sleep(1);
-    const double memory = residentKib(process.processId());
+    const double memory = double(residentKib(process.processId()));
     process.kill();
     process.waitForFinished();
     return {startMs, memory};
