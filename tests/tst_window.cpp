@@ -171,6 +171,22 @@ private slots:
         QCOMPARE(panel.pixelColor(40, 20).rgb(), clBtnFace().rgb());
     }
 
+    // The screen area sits in a sunken edge: darker on the top and left than on the
+    // bottom and right, two pixels deep.
+    void screenHasSunkenEdge()
+    {
+        WindowDriver window;
+        const QImage screen = window.control(QStringLiteral("Memo1"))->grab().toImage();
+        const auto lightness = [&](int x, int y) { return screen.pixelColor(x, y).lightness(); };
+        const int right = screen.width() - 1;
+        const int bottom = screen.height() - 1;
+        for (int depth : {0, 1}) {
+            QVERIFY(lightness(100, depth) < lightness(100, bottom - depth));
+            QVERIFY(lightness(depth, 100) < lightness(right - depth, 100));
+        }
+        QCOMPARE(screen.pixelColor(100, 100).rgb(), clCream.rgb());
+    }
+
     void focusStartsOnScreen()
     {
         WindowDriver window;

@@ -136,8 +136,12 @@ private slots:
     {
         X11Program program;
         QVERIFY(program.start());
-        QCOMPARE(QString::fromUtf8(run({"xdotool", "getwindowname", program.windowId})).trimmed(),
-                 QStringLiteral("Ввод и вывод одномерного массива, поиск максимального значения в  массиве"));
+        const QString caption =
+            QStringLiteral("Ввод и вывод одномерного массива, поиск максимального значения в  массиве");
+        QCOMPARE(QString::fromUtf8(run({"xdotool", "getwindowname", program.windowId})).trimmed(), caption);
+        // Window lists that show the icon name get the caption too.
+        QCOMPARE(QString::fromUtf8(run({"xprop", "-id", program.windowId, "_NET_WM_ICON_NAME"})).trimmed(),
+                 QStringLiteral("_NET_WM_ICON_NAME(UTF8_STRING) = \"%1\"").arg(caption));
         const QString hints = QString::fromUtf8(run({"xprop", "-id", program.windowId, "WM_NORMAL_HINTS"}));
         QVERIFY2(hints.contains(QLatin1String("program specified minimum size: 849 by 562")),
                  qPrintable(hints));
