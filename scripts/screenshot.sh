@@ -22,5 +22,5 @@ exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '
     for _ in $(seq 26); do xdotool key F8; done
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    QT_QPA_PLATFORM=xcb build/tests/screengrab docs/screenshot.png "$X" "$Y" "$WIDTH" "$HEIGHT"
+    QT_QPA_PLATFORM=xcb build/tests/display/screengrab docs/screenshot.png "$X" "$Y" "$WIDTH" "$HEIGHT"
 '
