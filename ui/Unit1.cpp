@@ -253,6 +253,7 @@ void TForm1::CreateControls()
     Panel6 = createPanel(this, QStringLiteral("Panel6"), {0, 509, 849, 53}, QStringLiteral("Команды"));
     Label9 = named(new QLabel(QStringLiteral("Учебная программа, 2026"), Panel6), QStringLiteral("Label9"));
     Label9->setGeometry(663, 34, 180, 13);
+    setFontPlacedAsDesigned(Label9, tahoma(defaultFontSize));
 
     Timer1 = named(new TTimer(this), QStringLiteral("Timer1"));
     connect(Timer1, &TTimer::timeout, this, [this] { Timer1Timer(Timer1); });
