@@ -166,7 +166,8 @@ QLabel* createListingLine(QWidget* parent, int line, const QString& caption, QPo
 
 QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 {
-    auto* label = named(new QLabel(TForm1::UnknownValue, parent), name);
+    // FormCreate shows "?!" in it, with the words screen readers say for it.
+    auto* label = named(new QLabel(parent), name);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry({place, valueBoxSize});
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
