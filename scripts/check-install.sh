@@ -4,33 +4,56 @@
 # the install tree, its desktop entry and AppStream metadata, the hardening of the
 # installed binary, a .deb that lintian accepts and whose dependencies apt resolves, and
 # the .deb's own /usr/bin/arraymax, unpacked into a scratch folder, opening its window.
-# Run after building in build/. Any failed step fails the check.
+# Run after building in build/. Any failed step fails the check and says why.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 id=io.github.arraymax.ArrayMax
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+fail() {
+    echo "check-install: $*" >&2
+    exit 1
+}
+
+# Runs a command without its chatter; when it fails, shows what it said.
+quietly() {
+    local output
+    output=$("$@" 2>&1) || {
+        printf '%s\n' "$output" >&2
+        fail "failed: $*"
+    }
+}
+
 stage=$scratch/stage
-cmake --install build --prefix "$stage" >/dev/null
+quietly cmake --install build --prefix "$stage"
 for file in bin/arraymax share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
     share/man/man1/arraymax.1.gz share/doc/arraymax/copyright share/doc/arraymax/changelog.gz; do
-    [ -f "$stage/$file" ] || { echo "missing from the install tree: $file"; exit 1; }
+    [ -f "$stage/$file" ] || fail "missing from the install tree: $file"
 done
-desktop-file-validate "$stage/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$stage/share/metainfo/$id.metainfo.xml" >/dev/null
+desktop-file-validate "$stage/share/applications/$id.desktop" || fail "desktop-file-validate rejects the launcher"
+quietly appstreamcli validate --no-net --pedantic "$stage/share/metainfo/$id.metainfo.xml"
 # Control-flow protection needs every linked library built for it, which Debian's are not.
-hardening-check --nocfprotection "$stage/bin/arraymax"
+# Branch protection exists only on AArch64, though newer hardening-checks look for it
+# everywhere.
+hardening=(--nocfprotection)
+options=$(hardening-check --help 2>&1 || true)
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$options"; then
+    hardening+=(--nobranchprotection)
+fi
+hardening-check "${hardening[@]}" "$stage/bin/arraymax" || fail "the installed binary is not hardened"
 
 rm -f build/arraymax_*.deb
-(cd build && cpack -G DEB >/dev/null)
+(cd build && quietly cpack -G DEB)
 deb=$(ls build/arraymax_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-grep -q 'libqt6widgets6' <<<"$depends" && grep -q 'fonts-wine' <<<"$depends"
-lintian --fail-on error,warning "$deb"
-apt-get install --simulate "./$deb" >/dev/null
+for needed in libqt6widgets6 fonts-wine; do
+    grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
+done
+lintian --fail-on error,warning "$deb" || fail "lintian rejects $deb"
+quietly apt-get install --simulate "./$deb"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
@@ -41,5 +64,5 @@ xvfb-run --auto-servernum bash -c '
     trap "kill $program 2>/dev/null || true" EXIT
     timeout 10 xdotool search --sync --onlyvisible --pid "$program" --name "^Ввод" >/dev/null
     kill -0 "$program"
-' check "$root/usr/bin/arraymax"
+' check "$root/usr/bin/arraymax" || fail "the packaged arraymax did not open its window within 10 s"
 echo "The .deb passes lintian, its dependencies resolve, and its arraymax opens its window."

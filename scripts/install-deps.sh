@@ -4,14 +4,31 @@
 # Usage: scripts/install-deps.sh PACKAGE...
 set -euo pipefail
 
+# A package counts as present only when installed for this machine's own architecture
+# (or for all): a cross-building machine may have another architecture's -dev package.
+native=$(dpkg --print-architecture)
+installed() {
+    dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$1" 2>/dev/null |
+        grep -qE "^($native|all) installed$"
+}
+
 missing=()
 for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    installed "$package" || missing+=("$package")
 done
 ((${#missing[@]})) || exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq -o Acquire::Retries=5)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# The archive is on the network: a failed attempt is tried again before giving up.
+for attempt in 1 2 3; do
+    if "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null; then
+        exit 0
+    fi
+    echo "apt-get failed (attempt $attempt of 3)" >&2
+    sleep $((attempt * 10))
+done
+echo "install-deps: could not install: ${missing[*]}" >&2
+exit 1

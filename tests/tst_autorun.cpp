@@ -100,8 +100,8 @@ private slots:
     {
         WindowDriver window;
         window.click(QStringLiteral("bbAuto"));
-        QTRY_COMPARE_WITH_TIMEOUT(window.highlightedLine(), 7, 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(window.highlightedLine(), 8, 2000);
+        QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == 7; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == 8; }, 2000));
     }
 };
 
