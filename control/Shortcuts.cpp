@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Clipboard.h"
+#include "widgets/Clipboard.h"
 #include "platform/TBitBtn.h"
 #include "ui/Unit1.h"
 
