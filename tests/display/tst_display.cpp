@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Colours.h"
 #include "Expected.h"
 #include "Place.h"
 #include "X11Program.h"
-#include "platform/Colors.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -155,9 +155,9 @@ private slots:
         QCOMPARE(program.yellowLine(), 0);
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(program.colourAt(Place::cell(i)).rgb(), clInfoBk().rgb());
-        QCOMPARE(program.colourAt(Place::xBox()).rgb(), clInfoBk().rgb());
-        QCOMPARE(program.colourAt(Place::maxBox()).rgb(), clInfoBk().rgb());
+            QCOMPARE(program.colourAt(Place::cell(i)).rgb(), Colour::infoBk().rgb());
+        QCOMPARE(program.colourAt(Place::xBox()).rgb(), Colour::infoBk().rgb());
+        QCOMPARE(program.colourAt(Place::maxBox()).rgb(), Colour::infoBk().rgb());
     }
 
     // Text stands where the design puts it: the baseline the font's Windows ascent
