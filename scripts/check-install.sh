@@ -28,7 +28,8 @@ rm -f build/arraymax_*.deb
 deb=$(ls build/arraymax_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-grep -q 'libqt6widgets6' <<<"$depends" && grep -q 'fonts-wine' <<<"$depends"
+grep -q 'libqt6widgets6' <<<"$depends"
+grep -q 'fonts-wine' <<<"$depends"
 lintian --fail-on error,warning "$deb"
 apt-get install --simulate "./$deb" >/dev/null
 

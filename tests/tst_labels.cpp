@@ -49,7 +49,8 @@ private slots:
         label->setGeometry(0, 0, 100, 40);
         setBackground(label, Colour::yellow);
         setFontColor(label, Colour::blue);
-        const QImage image = label->grab().toImage();
+        // Grabbed through its parent: a widget's own grab paints its background always.
+        const QImage image = window.grab(label->geometry()).toImage();
         QVERIFY(count(image, Colour::yellow.rgb()) > 1000);
         QVERIFY(count(image, Colour::blue.rgb()) > 50);
     }

@@ -3,6 +3,7 @@
 #include "widgets/Look.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 // The program's own look, whatever the desktop's, and pictures read by their named format.
@@ -24,11 +25,14 @@ private slots:
         QCOMPARE(palette.color(QPalette::WindowText), QColor(Qt::black));
     }
 
-    void imageIsReadInItsNamedFormatOnly()
+    // Qt reads a picture of a named built-in format itself; guessing the format would
+    // load the image plugins (gif, ico, jpeg, ...) to ask each of them.
+    void imageIsReadWithNoPluginLoaded()
     {
-        const QString picture = QStringLiteral(ARRAYMAX_RESOURCES "/start.bmp");
-        QCOMPARE(readImage(picture, "BMP").size(), QSize(24, 24));
-        QVERIFY(readImage(picture, "PNG").isNull());
+        QCOMPARE(readImage(QStringLiteral(ARRAYMAX_RESOURCES "/start.bmp"), "BMP").size(), QSize(24, 24));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("imageformats/"));
     }
 };
 
