@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Colours.h"
+#include "Pixels.h"
 #include "widgets/EmbossedLabel.h"
 #include "widgets/LabelColors.h"
 #include "widgets/Look.h"
@@ -16,16 +17,6 @@ class LabelsTest : public QObject
     Q_OBJECT
 
 private:
-    static int count(const QImage& image, QRgb colour)
-    {
-        int found = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                found += image.pixel(x, y) == colour;
-        }
-        return found;
-    }
-
     // The lowest row that holds ink darker than the label's light background.
     static int lowestInkRow(const QImage& image)
     {
@@ -51,8 +42,8 @@ private slots:
         setFontColor(label, Colour::blue);
         // Grabbed through its parent: a widget's own grab paints its background always.
         const QImage image = window.grab(label->geometry()).toImage();
-        QVERIFY(count(image, Colour::yellow.rgb()) > 1000);
-        QVERIFY(count(image, Colour::blue.rgb()) > 50);
+        QVERIFY(pixelsOf(image, Colour::yellow) > 1000);
+        QVERIFY(pixelsOf(image, Colour::blue) > 50);
     }
 
     void disabledCaptionIsEmbossed()
@@ -62,8 +53,8 @@ private slots:
         caption.resize(92, 23);
         caption.setEnabled(false);
         const QImage image = caption.grab().toImage();
-        QVERIFY(count(image, Colour::btnShadow().rgb()) > 20);
-        QVERIFY(count(image, Colour::btnHighlight().rgb()) > 5);
+        QVERIFY(pixelsOf(image, Colour::btnShadow()) > 20);
+        QVERIFY(pixelsOf(image, Colour::btnHighlight()) > 5);
     }
 
     // "E" rests on the baseline, which Windows puts the font's Windows ascent below the

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Pixels.h"
 #include "widgets/Look.h"
 #include "widgets/PictureButton.h"
 
@@ -12,21 +13,6 @@ class PictureButtonTest : public QObject
     Q_OBJECT
 
 private:
-    static bool darkGrey(QColor colour)
-    {
-        return colour.red() == colour.green() && colour.green() == colour.blue() && colour.red() < 0x80;
-    }
-
-    static int count(const QImage& image, const QRect& area, const std::function<bool(QColor)>& wanted)
-    {
-        int found = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x)
-                found += wanted(image.pixelColor(x, y));
-        }
-        return found;
-    }
-
     // The leftmost column right of the picture that holds caption ink.
     static int captionLeft(const QImage& image)
     {
@@ -50,8 +36,8 @@ private slots:
         const QImage enabled = button.grab().toImage();
         button.setEnabled(false);
         const QImage disabled = button.grab().toImage();
-        QVERIFY(count(enabled, picture, darkGrey) > 200);
-        QCOMPARE(count(disabled, picture, [](QColor c) { return c.lightness() < 0xD0; }), 0);
+        QVERIFY(pixelsOf(enabled, picture, darkGrey) > 200);
+        QCOMPARE(pixelsOf(disabled, picture, [](QColor c) { return c.lightness() < 0xD0; }), 0);
         QCOMPARE(captionLeft(disabled), captionLeft(enabled));
         QVERIFY(captionLeft(enabled) > 0);
     }
@@ -61,8 +47,7 @@ private slots:
         PictureButton button(QStringLiteral("Start"), QStringLiteral("start"), nullptr);
         button.resize(81, 43);
         const QImage enabled = button.grab().toImage();
-        QCOMPARE(
-            count(enabled, enabled.rect(), [](QColor c) { return c.rgb() == QColor(Qt::magenta).rgb(); }), 0);
+        QCOMPARE(pixelsOf(enabled, QColor(Qt::magenta)), 0);
     }
 };
 

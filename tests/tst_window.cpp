@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Pixels.h"
 #include "WindowDriver.h"
 #include "widgets/Look.h"
 
@@ -14,21 +15,6 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private:
-    static int pixelsOf(const QImage& image, const QRect& area, const std::function<bool(QColor)>& wanted)
-    {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += wanted(image.pixelColor(x, y));
-        }
-        return count;
-    }
-
-    static bool darkGrey(QColor colour)
-    {
-        return colour.red() == colour.green() && colour.green() == colour.blue() && colour.red() < 0x80;
-    }
-
     static QString focusName()
     {
         QWidget* focus = QApplication::focusWidget();
@@ -209,19 +195,15 @@ private slots:
         const QImage disabled = window.button(QStringLiteral("bbNext"))->grab().toImage();
         QVERIFY(pixelsOf(enabled, picture, darkGrey) > 200);
         QCOMPARE(pixelsOf(disabled, picture, darkGrey), 0);
-        QCOMPARE(
-            pixelsOf(enabled, enabled.rect(), [](QColor c) { return c.rgb() == QColor(Qt::magenta).rgb(); }),
-            0);
+        QCOMPARE(pixelsOf(enabled, QColor(Qt::magenta)), 0);
     }
 
     void disabledCaptionIsEmbossed()
     {
         WindowDriver window;
         const QImage caption = window.label(QStringLiteral("Label6"))->grab().toImage();
-        QVERIFY(pixelsOf(caption, caption.rect(),
-                         [](QColor c) { return c.rgb() == Colour::btnShadow().rgb(); }) > 20);
-        QVERIFY(pixelsOf(caption, caption.rect(),
-                         [](QColor c) { return c.rgb() == Colour::btnHighlight().rgb(); }) > 5);
+        QVERIFY(pixelsOf(caption, Colour::btnShadow()) > 20);
+        QVERIFY(pixelsOf(caption, Colour::btnHighlight()) > 5);
     }
 
     void panelsHaveRaisedBevel()
