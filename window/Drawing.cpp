@@ -65,26 +65,29 @@ void MainWindow::draw(const Picture& picture)
     drawn = picture;
 }
 
-// Screen readers are told of every change of a description, so only real changes are made.
+// Only what changed is drawn again: screen readers are told of every change of a
+// name or a description, and each label repaints when its colours are set.
 void MainWindow::drawLine(int line, const Picture& picture)
 {
+    const bool current = picture.currentLine == line;
+    if (drawn && (drawn->currentLine == line) == current && drawn->inks[line] == picture.inks[line])
+        return;
     QLabel* label = listingLines[line];
-    setBackground(label, picture.currentLine == line ? clYellow : clWhite);
+    setBackground(label, current ? clYellow : clWhite);
     setFontColor(label, inkColour(picture.inks[line]));
-    const QString description = lineDescription(picture, line);
-    if (!drawn || lineDescription(*drawn, line) != description)
-        label->setAccessibleDescription(description);
+    label->setAccessibleDescription(lineDescription(picture, line));
 }
 
 void MainWindow::drawBox(QLabel* label, const Box& box, const Box* before)
 {
-    setBackground(label, accessColour(box.access));
     if (!before || before->value != box.value) {
         label->setText(caption(box));
         label->setAccessibleName(spokenName(box));
     }
-    if (!before || meaning(before->access) != meaning(box.access))
+    if (!before || before->access != box.access) {
+        setBackground(label, accessColour(box.access));
         label->setAccessibleDescription(meaning(box.access));
+    }
 }
 
 void MainWindow::drawRunState()
