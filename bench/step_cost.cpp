@@ -40,6 +40,7 @@ int main(int argc, char* argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    // Their clicked signals, as a click ends in, without the press and release repaints.
     auto* start = window.findChild<QPushButton*>(QStringLiteral("bbStart"));
     auto* next = window.findChild<QPushButton*>(QStringLiteral("bbNext"));
 
@@ -47,12 +48,12 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     for (int run = 0; run < runs; ++run) {
         clock.start();
-        start->click();
+        emit start->clicked();
         QApplication::processEvents();
         costs[yellowLine(window)].push_back(double(clock.nsecsElapsed()) / 1e3);
         while (next->isEnabled()) {
             clock.start();
-            next->click();
+            emit next->clicked();
             QApplication::processEvents();
             costs[yellowLine(window)].push_back(double(clock.nsecsElapsed()) / 1e3);
         }
