@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayGuard.h"
-#include "platform/ImageFile.h"
-#include "platform/Look.h"
-#include "platform/Random.h"
-#include "ui/Unit1.h"
+#include "run/Random.h"
+#include "widgets/ImageFile.h"
+#include "widgets/Look.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -32,7 +32,6 @@ QIcon applicationIcon()
 
 int main(int argc, char* argv[])
 {
-    Randomize();
     leaveSessionBusAlone();
     std::optional<DisplayGuard> guard{std::in_place};
     QApplication application(argc, argv);
@@ -40,7 +39,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYMAX_APP_ID));
     setUpLook();
-    TForm1 Form1;
-    Form1.show();
+    MainWindow window(clockSeededRandom());
+    window.show();
     return QApplication::exec();
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the automatic run's pace with the real timer: the time from the end of one
 // step to the start of the next, over a whole run. Prints minimum, median and maximum.
-#include "platform/Look.h"
-#include "platform/TTimer.h"
-#include "ui/Unit1.h"
+#include "run/Random.h"
+#include "widgets/Look.h"
+#include "widgets/StepTimer.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTimerEvent>
 #include <algorithm>
 #include <cstdio>
@@ -37,8 +39,9 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     setUpLook();
-    TForm1 form;
-    form.show();
+    MainWindow window(clockSeededRandom());
+    window.show();
+    auto* timer = window.findChild<StepTimer*>(QStringLiteral("Timer1"));
 
     QElapsedTimer clock;
     clock.start();
@@ -48,13 +51,13 @@ int main(int argc, char* argv[])
     std::vector<double> periods;
     qint64 stepEnded = 0;
     // Connected after the window's own handler, so this runs when the step is over.
-    QObject::connect(form.Timer1, &TTimer::timeout, &form, [&] {
+    QObject::connect(timer, &StepTimer::timeout, &window, [&] {
         periods.push_back(double(watcher.lastTimerEvent - stepEnded) / 1e6);
         stepEnded = clock.nsecsElapsed();
-        if (!form.Auto)
+        if (!timer->enabled())
             QApplication::quit();
     });
-    form.bbAutoClick(nullptr);
+    window.findChild<QPushButton*>(QStringLiteral("bbAuto"))->click();
     stepEnded = clock.nsecsElapsed();
     QApplication::exec();
 

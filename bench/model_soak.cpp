@@ -6,7 +6,7 @@
 // Usage: model_soak [EVENTS]   (default 1,000,000)
 #include "ResidentMemory.h"
 #include "model/ModelCheck.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

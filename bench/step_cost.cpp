@@ -3,10 +3,9 @@
 // the event processing that paints the changed labels and flushes them to the screen.
 // Prints the median and 99th percentile per statement shown, in microseconds.
 // Usage: step_cost [RUNS]   (on any Qt platform; the figures mean most on xcb)
-#include "platform/Look.h"
-#include "platform/Random.h"
-#include "platform/TBitBtn.h"
-#include "ui/Unit1.h"
+#include "Shown.h"
+#include "widgets/Look.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,15 +19,6 @@
 #include <vector>
 
 namespace {
-int highlightedLine(const TForm1& form)
-{
-    for (int line = 1; line <= 17; ++line) {
-        if (form.codem[line]->palette().color(QPalette::Window) == QColor(0xFF, 0xFF, 0x00))
-            return line;
-    }
-    return 0;
-}
-
 const std::map<int, const char*> statements = {
     {6, "randomize"},           {7, "for x := 1 to 5 (fill)"},
     {8, "m[x] := random(4)+2"}, {9, "for x := 1 to 5 (write)"},
@@ -44,26 +34,28 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     setUpLook();
     const int runs = argc > 1 ? std::atoi(argv[1]) : 300;
-    TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        return 1;
-
     std::mt19937 random(1);
-    std::uniform_int_distribution<int> drawn(0, 3);
+    MainWindow window(
+        [&random](int range) { return std::uniform_int_distribution<int>(0, range - 1)(random); });
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    // Their clicked signals, as a click ends in, without the press and release repaints.
+    auto* start = window.findChild<QPushButton*>(QStringLiteral("bbStart"));
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("bbNext"));
+
     std::map<int, std::vector<double>> costs;
     QElapsedTimer clock;
     for (int run = 0; run < runs; ++run) {
-        SupplyRandomValues({drawn(random), drawn(random), drawn(random), drawn(random), drawn(random)});
         clock.start();
-        form.bbStartClick(nullptr);
+        emit start->clicked();
         QApplication::processEvents();
-        costs[highlightedLine(form)].push_back(double(clock.nsecsElapsed()) / 1e3);
-        while (form.bbNext->isEnabled()) {
+        costs[yellowLine(window)].push_back(double(clock.nsecsElapsed()) / 1e3);
+        while (next->isEnabled()) {
             clock.start();
-            form.bbNextClick(nullptr);
+            emit next->clicked();
             QApplication::processEvents();
-            costs[highlightedLine(form)].push_back(double(clock.nsecsElapsed()) / 1e3);
+            costs[yellowLine(window)].push_back(double(clock.nsecsElapsed()) / 1e3);
         }
     }
 

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Colors.h"
-#include "platform/LabelColors.h"
-
-#include <QLabel>
 #include <QString>
 
 // What the tests expect to see, written once.
@@ -27,14 +23,3 @@ inline const QString expectedListing = QStringLiteral("program lab1;\r\n"
                                                       "      max  :=  m[x];\r\n"
                                                       "  writeln('Максимум = ', max);\r\n"
                                                       "end.\r\n");
-
-// A box as caption and background code: "3Y" yellow, "5O" light orange, "?!i" info colour.
-inline QString boxCode(const QLabel* label)
-{
-    const QColor colour = background(label);
-    const QString code = colour == clYellow        ? QStringLiteral("Y")
-                         : colour == clLightOrange ? QStringLiteral("O")
-                         : colour == clInfoBk()    ? QStringLiteral("i")
-                                                   : colour.name();
-    return label->text() + code;
-}

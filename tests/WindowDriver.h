@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Colors.h"
-#include "platform/LabelColors.h"
-#include "platform/Random.h"
-#include "platform/TMemo.h"
-#include "platform/TTimer.h"
-#include "ui/Unit1.h"
+#include "FedRandom.h"
+#include "Shown.h"
+#include "widgets/OutputScreen.h"
+#include "widgets/StepTimer.h"
+#include "window/MainWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,31 +15,29 @@
 // controls' names.
 class WindowDriver
 {
+    FedRandom random; // before the window, which draws from it
+
 public:
     WindowDriver()
     {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        mainWindow.show();
+        if (!QTest::qWaitForWindowExposed(&mainWindow))
+            qFatal("the window was not shown");
     }
 
     // Feeds the cell values that the next run's random statement will produce.
-    static void supplyCells(const QList<int>& values)
-    {
-        QList<int> drawn;
-        for (int value : values)
-            drawn << value - 2;
-        SupplyRandomValues(drawn);
-    }
+    void supplyCells(const QList<int>& values) { random.feedCells(values); }
 
     template <typename Widget = QWidget> Widget* control(const QString& name) const
     {
-        auto* widget = form.findChild<Widget*>(name);
+        auto* widget = mainWindow.findChild<Widget*>(name);
         if (!widget)
             qFatal("no control named %s", qPrintable(name));
         return widget;
     }
     QLabel* label(const QString& name) const { return control<QLabel>(name); }
     QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
+    StepTimer* timer() const { return control<StepTimer>(QStringLiteral("Timer1")); }
 
     void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
@@ -56,18 +53,10 @@ public:
         return lines;
     }
 
-    QString screen() const { return control<TMemo>(QStringLiteral("Memo1"))->text(); }
+    QString screen() const { return control<OutputScreen>(QStringLiteral("Memo1"))->text(); }
 
     // The listing line on yellow, 0 when none.
-    int highlightedLine() const
-    {
-        int found = 0;
-        for (int line = 1; line <= 17; ++line) {
-            if (background(listingLine(line)) == clYellow)
-                found = found ? -1 : line;
-        }
-        return found;
-    }
+    int highlightedLine() const { return yellowLine(mainWindow); }
 
     QLabel* listingLine(int line) const { return label(QStringLiteral("code%1").arg(line)); }
 
@@ -82,17 +71,15 @@ public:
         return enabled.join(QLatin1Char(' '));
     }
 
-    // Who paces the run, whether the timer runs, the yellow line and the buttons that
-    // can be pressed, e.g. "auto, timer on, line 7, Stop Pause".
+    // Whether the timer runs, the yellow line and the buttons that can be pressed,
+    // e.g. "timer on, line 7, Stop Pause".
     QString runState() const
     {
-        return QStringLiteral("%1, timer %2, line %3, %4")
-            .arg(form.Auto ? QStringLiteral("auto") : QStringLiteral("manual"),
-                 control<TTimer>(QStringLiteral("Timer1"))->enabled() ? QStringLiteral("on")
-                                                                      : QStringLiteral("off"))
+        return QStringLiteral("timer %1, line %2, %3")
+            .arg(timer()->enabled() ? QStringLiteral("on") : QStringLiteral("off"))
             .arg(highlightedLine())
             .arg(enabledButtons());
     }
 
-    TForm1 form;
+    MainWindow mainWindow{random.draw()};
 };

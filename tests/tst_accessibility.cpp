@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowDriver.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 
 #include <QAccessible>
 
@@ -23,7 +23,7 @@ private slots:
     void everyControlHasAName()
     {
         WindowDriver window;
-        const QList<QWidget*> controls = window.form.findChildren<QWidget*>();
+        const QList<QWidget*> controls = window.mainWindow.findChildren<QWidget*>();
         QVERIFY(controls.size() > 50);
         for (QWidget* control : controls) {
             if (control->objectName().startsWith(QLatin1String("qt_")) || control->objectName().isEmpty())
@@ -87,7 +87,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         WindowDriver window;
-        WindowDriver::supplyCells({3, 5, 2, 4, 2});
+        window.supplyCells({3, 5, 2, 4, 2});
         if (presses >= 0)
             window.click(QStringLiteral("bbStart"));
         for (int press = 0; press < presses; ++press)

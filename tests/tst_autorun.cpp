@@ -1,67 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowDriver.h"
-#include "platform/Look.h"
-#include "platform/TTimer.h"
+#include "widgets/Look.h"
 
-// Runs paced by the timer: Auto, Pause, ticks, and how they mix with Next and Stop.
+// The window's timer, which paces an automatic run: on while the run is automatic,
+// re-armed after each step it asks for.
 class AutoRunTest : public QObject
 {
     Q_OBJECT
 
 private:
-    static TTimer* timer(const WindowDriver& window)
-    {
-        return window.control<TTimer>(QStringLiteral("Timer1"));
-    }
-
     // The tick that falls due next, delivered through the timer's signal as Qt delivers
     // it: only while the timer runs.
     static void tick(WindowDriver& window)
     {
-        if (timer(window)->enabled())
-            emit timer(window)->timeout();
+        if (window.timer()->enabled())
+            emit window.timer()->timeout();
     }
 
 private slots:
     void initTestCase() { setUpLook(); }
 
-    void commands_data()
+    void timerFollowsTheRun_data()
     {
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QStringList>("states");
         QTest::newRow("Auto runs a step at once and arms the timer")
             << QStringList{"Auto", "tick", "tick"}
-            << QStringList{"auto, timer on, line 6, Stop Pause", "auto, timer on, line 7, Stop Pause",
-                           "auto, timer on, line 8, Stop Pause"};
+            << QStringList{"timer on, line 6, Stop Pause", "timer on, line 7, Stop Pause",
+                           "timer on, line 8, Stop Pause"};
         QTest::newRow("Pause, Next, Pause")
             << QStringList{"Auto", "tick", "Pause", "Next", "Pause", "tick"}
-            << QStringList{
-                   "auto, timer on, line 6, Stop Pause",         "auto, timer on, line 7, Stop Pause",
-                   "manual, timer off, line 7, Next Stop Pause", "manual, timer off, line 8, Next Stop Pause",
-                   "auto, timer on, line 8, Stop Pause",         "auto, timer on, line 7, Stop Pause"};
+            << QStringList{"timer on, line 6, Stop Pause",       "timer on, line 7, Stop Pause",
+                           "timer off, line 7, Next Stop Pause", "timer off, line 8, Next Stop Pause",
+                           "timer on, line 8, Stop Pause",       "timer on, line 7, Stop Pause"};
         QTest::newRow("Pause in a manual run starts the timer, not a step")
             << QStringList{"Start", "Next", "Pause", "tick"}
-            << QStringList{"manual, timer off, line 6, Next Stop Pause",
-                           "manual, timer off, line 7, Next Stop Pause", "auto, timer on, line 7, Stop Pause",
-                           "auto, timer on, line 8, Stop Pause"};
+            << QStringList{"timer off, line 6, Next Stop Pause", "timer off, line 7, Next Stop Pause",
+                           "timer on, line 7, Stop Pause", "timer on, line 8, Stop Pause"};
         QTest::newRow("Stop during an automatic run")
             << QStringList{"Auto", "tick", "Stop"}
-            << QStringList{"auto, timer on, line 6, Stop Pause", "auto, timer on, line 7, Stop Pause",
-                           "manual, timer off, line 0, Start Auto"};
+            << QStringList{"timer on, line 6, Stop Pause", "timer on, line 7, Stop Pause",
+                           "timer off, line 0, Start Auto"};
         QTest::newRow("no step after Stop")
             << QStringList{"Auto", "Stop", "tick"}
-            << QStringList{"auto, timer on, line 6, Stop Pause", "manual, timer off, line 0, Start Auto",
-                           "manual, timer off, line 0, Start Auto"};
+            << QStringList{"timer on, line 6, Stop Pause", "timer off, line 0, Start Auto",
+                           "timer off, line 0, Start Auto"};
         QTest::newRow("no step after Pause")
             << QStringList{"Auto", "Pause", "tick"}
-            << QStringList{"auto, timer on, line 6, Stop Pause", "manual, timer off, line 6, Next Stop Pause",
-                           "manual, timer off, line 6, Next Stop Pause"};
+            << QStringList{"timer on, line 6, Stop Pause", "timer off, line 6, Next Stop Pause",
+                           "timer off, line 6, Next Stop Pause"};
         QTest::newRow("Stop while paused")
             << QStringList{"Auto", "Pause", "Stop", "Auto"}
-            << QStringList{"auto, timer on, line 6, Stop Pause", "manual, timer off, line 6, Next Stop Pause",
-                           "manual, timer off, line 0, Start Auto", "auto, timer on, line 6, Stop Pause"};
+            << QStringList{"timer on, line 6, Stop Pause", "timer off, line 6, Next Stop Pause",
+                           "timer off, line 0, Start Auto", "timer on, line 6, Stop Pause"};
     }
-    void commands()
+    void timerFollowsTheRun()
     {
         QFETCH(QStringList, commands);
         QFETCH(QStringList, states);
@@ -85,13 +78,13 @@ private slots:
     void automaticRunEndsByItself()
     {
         WindowDriver window;
-        WindowDriver::supplyCells({2, 3, 4, 5, 2});
+        window.supplyCells({2, 3, 4, 5, 2});
         window.click(QStringLiteral("bbAuto"));
         int steps = 1;
-        for (; steps < 100 && timer(window)->enabled(); ++steps)
+        for (; steps < 100 && window.timer()->enabled(); ++steps)
             tick(window);
         QCOMPARE(steps, 39);
-        QCOMPARE(window.runState(), QStringLiteral("manual, timer off, line 0, Start Auto"));
+        QCOMPARE(window.runState(), QStringLiteral("timer off, line 0, Start Auto"));
         QCOMPARE(window.screen(),
                  QStringLiteral("    2    3    4    5    2\r\nМаксимум = 5\r\nПрограмма закончена..."));
     }

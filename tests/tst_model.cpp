@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ModelCheck.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 
 #include <QTest>
 

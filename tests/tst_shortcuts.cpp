@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Expected.h"
 #include "WindowDriver.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,7 +40,7 @@ private:
 
     static QWidget* focusTarget(WindowDriver& window)
     {
-        return QApplication::focusWidget() ? QApplication::focusWidget() : &window.form;
+        return QApplication::focusWidget() ? QApplication::focusWidget() : &window.mainWindow;
     }
 
 private slots:
@@ -52,29 +52,22 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("after");
         const QStringList idle, manual{"Start"}, automatic{"Auto"}, paused{"Auto", "Pause"};
-        QTest::newRow("idle F5") << idle << int(Qt::Key_F5) << "manual, timer off, line 6, Next Stop Pause";
-        QTest::newRow("idle F6") << idle << int(Qt::Key_F6) << "manual, timer off, line 0, Start Auto";
-        QTest::newRow("idle F7") << idle << int(Qt::Key_F7) << "auto, timer on, line 6, Stop Pause";
-        QTest::newRow("idle F8") << idle << int(Qt::Key_F8) << "manual, timer off, line 0, Start Auto";
-        QTest::newRow("manual F5") << manual << int(Qt::Key_F5)
-                                   << "manual, timer off, line 6, Next Stop Pause";
-        QTest::newRow("manual F6") << manual << int(Qt::Key_F6) << "manual, timer off, line 0, Start Auto";
-        QTest::newRow("manual F7") << manual << int(Qt::Key_F7)
-                                   << "manual, timer off, line 6, Next Stop Pause";
-        QTest::newRow("manual F8") << manual << int(Qt::Key_F8)
-                                   << "manual, timer off, line 7, Next Stop Pause";
-        QTest::newRow("automatic F5") << automatic << int(Qt::Key_F5) << "auto, timer on, line 6, Stop Pause";
-        QTest::newRow("automatic F6")
-            << automatic << int(Qt::Key_F6) << "manual, timer off, line 0, Start Auto";
-        QTest::newRow("automatic F7") << automatic << int(Qt::Key_F7) << "auto, timer on, line 6, Stop Pause";
-        QTest::newRow("automatic F8") << automatic << int(Qt::Key_F8) << "auto, timer on, line 6, Stop Pause";
-        QTest::newRow("paused F5") << paused << int(Qt::Key_F5)
-                                   << "manual, timer off, line 6, Next Stop Pause";
-        QTest::newRow("paused F6") << paused << int(Qt::Key_F6) << "manual, timer off, line 0, Start Auto";
-        QTest::newRow("paused F7") << paused << int(Qt::Key_F7)
-                                   << "manual, timer off, line 6, Next Stop Pause";
-        QTest::newRow("paused F8") << paused << int(Qt::Key_F8)
-                                   << "manual, timer off, line 7, Next Stop Pause";
+        QTest::newRow("idle F5") << idle << int(Qt::Key_F5) << "timer off, line 6, Next Stop Pause";
+        QTest::newRow("idle F6") << idle << int(Qt::Key_F6) << "timer off, line 0, Start Auto";
+        QTest::newRow("idle F7") << idle << int(Qt::Key_F7) << "timer on, line 6, Stop Pause";
+        QTest::newRow("idle F8") << idle << int(Qt::Key_F8) << "timer off, line 0, Start Auto";
+        QTest::newRow("manual F5") << manual << int(Qt::Key_F5) << "timer off, line 6, Next Stop Pause";
+        QTest::newRow("manual F6") << manual << int(Qt::Key_F6) << "timer off, line 0, Start Auto";
+        QTest::newRow("manual F7") << manual << int(Qt::Key_F7) << "timer off, line 6, Next Stop Pause";
+        QTest::newRow("manual F8") << manual << int(Qt::Key_F8) << "timer off, line 7, Next Stop Pause";
+        QTest::newRow("automatic F5") << automatic << int(Qt::Key_F5) << "timer on, line 6, Stop Pause";
+        QTest::newRow("automatic F6") << automatic << int(Qt::Key_F6) << "timer off, line 0, Start Auto";
+        QTest::newRow("automatic F7") << automatic << int(Qt::Key_F7) << "timer on, line 6, Stop Pause";
+        QTest::newRow("automatic F8") << automatic << int(Qt::Key_F8) << "timer on, line 6, Stop Pause";
+        QTest::newRow("paused F5") << paused << int(Qt::Key_F5) << "timer off, line 6, Next Stop Pause";
+        QTest::newRow("paused F6") << paused << int(Qt::Key_F6) << "timer off, line 0, Start Auto";
+        QTest::newRow("paused F7") << paused << int(Qt::Key_F7) << "timer off, line 6, Next Stop Pause";
+        QTest::newRow("paused F8") << paused << int(Qt::Key_F8) << "timer off, line 7, Next Stop Pause";
     }
     // Each key pressed with the screen area focused: it does what its button's click
     // would do, and the screen area never sees it.
@@ -97,14 +90,14 @@ private slots:
     void keysWorkWithNoControlFocused()
     {
         WindowDriver window;
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
         window.click(QStringLiteral("bbStart")); // Start disables itself and drops the focus
         QCOMPARE(QApplication::focusWidget(), nullptr);
-        QTest::keyClick(&window.form, Qt::Key_F8);
-        QTest::keyClick(&window.form, Qt::Key_F8);
+        QTest::keyClick(&window.mainWindow, Qt::Key_F8);
+        QTest::keyClick(&window.mainWindow, Qt::Key_F8);
         QCOMPARE(window.highlightedLine(), 8);
-        QTest::keyClick(&window.form, Qt::Key_F6);
-        QCOMPARE(window.runState(), QStringLiteral("manual, timer off, line 0, Start Auto"));
+        QTest::keyClick(&window.mainWindow, Qt::Key_F6);
+        QCOMPARE(window.runState(), QStringLiteral("timer off, line 0, Start Auto"));
     }
 
     void modifiedKeyGoesToTheControl_data()
@@ -129,7 +122,7 @@ private slots:
         KeyPressCounter presses(key);
         control->installEventFilter(&presses);
         QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(window.runState(), QStringLiteral("manual, timer off, line 6, Next Stop Pause"));
+        QCOMPARE(window.runState(), QStringLiteral("timer off, line 6, Next Stop Pause"));
         QCOMPARE(presses.count, 1);
     }
 
@@ -174,7 +167,7 @@ private slots:
         WindowDriver window;
         window.click(QStringLiteral("bbStart"));
         window.click(QStringLiteral("bbStop"));
-        auto* memo = window.control<TMemo>(QStringLiteral("Memo1"));
+        auto* memo = window.control<OutputScreen>(QStringLiteral("Memo1"));
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
         QVERIFY(memo->textCursor().hasSelection());

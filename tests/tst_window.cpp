@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Pixels.h"
 #include "WindowDriver.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -14,21 +15,6 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private:
-    static int pixelsOf(const QImage& image, const QRect& area, const std::function<bool(QColor)>& wanted)
-    {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += wanted(image.pixelColor(x, y));
-        }
-        return count;
-    }
-
-    static bool darkGrey(QColor colour)
-    {
-        return colour.red() == colour.green() && colour.green() == colour.blue() && colour.red() < 0x80;
-    }
-
     static QString focusName()
     {
         QWidget* focus = QApplication::focusWidget();
@@ -37,7 +23,7 @@ private:
 
     static void tab(WindowDriver& window)
     {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window.form;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window.mainWindow;
         QTest::keyClick(target, Qt::Key_Tab);
     }
 
@@ -47,16 +33,16 @@ private slots:
     void frame()
     {
         WindowDriver window;
-        QCOMPARE(window.form.windowTitle(),
+        QCOMPARE(window.mainWindow.windowTitle(),
                  QStringLiteral("Ввод и вывод одномерного массива, поиск максимального значения в  массиве"));
-        QCOMPARE(window.form.size(), QSize(849, 562));
-        QCOMPARE(window.form.minimumSize(), QSize(849, 562));
-        QCOMPARE(window.form.maximumSize(), QSize(849, 562));
-        const Qt::WindowFlags flags = window.form.windowFlags();
+        QCOMPARE(window.mainWindow.size(), QSize(849, 562));
+        QCOMPARE(window.mainWindow.minimumSize(), QSize(849, 562));
+        QCOMPARE(window.mainWindow.maximumSize(), QSize(849, 562));
+        const Qt::WindowFlags flags = window.mainWindow.windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window.form.windowType(), Qt::Window);
+        QCOMPARE(window.mainWindow.windowType(), Qt::Window);
     }
 
     void layout_data()
@@ -124,16 +110,80 @@ private slots:
         QCOMPARE(window.screen(), QString());
         QCOMPARE(window.highlightedLine(), 0);
         for (int line = 1; line <= 17; ++line) {
-            QCOMPARE(background(window.listingLine(line)), clWhite);
-            QCOMPARE(fontColor(window.listingLine(line)), clBlack);
+            QCOMPARE(background(window.listingLine(line)), Colour::white);
+            QCOMPARE(fontColor(window.listingLine(line)), Colour::black);
         }
         for (const char* name : {"m1", "m2", "m3", "m4", "m5", "xx", "lMax"}) {
             const QLabel* box = window.label(QString::fromLatin1(name));
             QCOMPARE(box->text(), QStringLiteral("?!"));
-            QCOMPARE(background(box), clInfoBk());
-            QCOMPARE(fontColor(box), clMaroon);
+            QCOMPARE(background(box), Colour::infoBk());
+            QCOMPARE(fontColor(box), Colour::maroon);
         }
-        QCOMPARE(window.control(QStringLiteral("Memo1"))->palette().color(QPalette::Base), clCream);
+        QCOMPARE(window.control(QStringLiteral("Memo1"))->palette().color(QPalette::Base), Colour::cream);
+    }
+
+    // The view draws each picture the run yields: the yellow line, the listing's inks,
+    // the boxes and the screen, here at the steps where they differ most.
+    void drawsThePicture_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("shown");
+        // Values 3, 5, 2, 4, 2; presses of Next after Start.
+        QTest::newRow("cell 1 written") << 2
+                                        << "line 8; inks kkkkkkbbkkkkkkkkk; cells 3Y ?!i ?!i ?!i ?!i; X 1i; "
+                                           "MAX ?!i; screen \"\"";
+        QTest::newRow("cell 2 read") << 15
+                                     << "line 10; inks kkkkkkkkbbkkkkkkk; cells 3i 5O 2i 4i 2i; X 2i; "
+                                        "MAX ?!i; screen \"    3    5\"";
+        QTest::newRow("5 > 3 taken") << 26
+                                     << "line 14; inks kkkkkkkkkkkkbggkk; cells 3i 5O 2i 4i 2i; X 2i; "
+                                        "MAX 3O; screen \"    3    5    2    4    2\"";
+        QTest::newRow("2 > 5 not taken") << 29
+                                         << "line 14; inks kkkkkkkkkkkkbmgkk; cells 3i 5i 2O 4i 2i; X 3i; "
+                                            "MAX 5O; screen \"    3    5    2    4    2\"";
+        QTest::newRow("end")
+            << 36
+            << "line 0; inks kkkkkkkkkkkkkkkkk; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i; "
+               "screen \"    3    5    2    4    2\r\nМаксимум = 5\r\nПрограмма закончена...\"";
+    }
+    void drawsThePicture()
+    {
+        QFETCH(int, presses);
+        QFETCH(QString, shown);
+        WindowDriver window;
+        window.supplyCells({3, 5, 2, 4, 2});
+        window.click(QStringLiteral("bbStart"));
+        for (int press = 0; press < presses; ++press)
+            window.click(QStringLiteral("bbNext"));
+        QString inks;
+        for (int line = 1; line <= 17; ++line) {
+            const QColor ink = fontColor(window.listingLine(line));
+            inks += ink == Colour::black    ? QLatin1Char('k')
+                    : ink == Colour::blue   ? QLatin1Char('b')
+                    : ink == Colour::green  ? QLatin1Char('g')
+                    : ink == Colour::maroon ? QLatin1Char('m')
+                                            : QLatin1Char('?');
+        }
+        QStringList cells;
+        for (int i = 1; i <= 5; ++i)
+            cells << boxCode(window.label(QStringLiteral("m%1").arg(i)));
+        QCOMPARE(QStringLiteral("line %1; inks %2; cells %3; X %4; MAX %5; screen \"%6\"")
+                     .arg(window.highlightedLine())
+                     .arg(inks, cells.join(QLatin1Char(' ')), boxCode(window.label(QStringLiteral("xx"))),
+                          boxCode(window.label(QStringLiteral("lMax"))), window.screen()),
+                 shown);
+    }
+
+    void runThroughTheWindow()
+    {
+        WindowDriver window;
+        window.supplyCells({3, 5, 2, 4, 2});
+        window.click(QStringLiteral("bbStart"));
+        QList<int> shown{window.highlightedLine()};
+        shown += window.nextUntilIdle();
+        QCOMPARE(shown, (QList<int>{6,  7, 8,  7, 8,  7,  8,  7,  8,  7,  8,  7,  9,  10, 9,  10, 9,  10, 9,
+                                    10, 9, 10, 9, 11, 12, 13, 14, 15, 13, 14, 13, 14, 13, 14, 13, 16, 0}));
+        QCOMPARE(window.enabledButtons(), QStringLiteral("Start Auto"));
     }
 
     // A disabled button keeps its caption in place and shows no picture.
@@ -145,30 +195,26 @@ private slots:
         const QImage disabled = window.button(QStringLiteral("bbNext"))->grab().toImage();
         QVERIFY(pixelsOf(enabled, picture, darkGrey) > 200);
         QCOMPARE(pixelsOf(disabled, picture, darkGrey), 0);
-        QCOMPARE(
-            pixelsOf(enabled, enabled.rect(), [](QColor c) { return c.rgb() == QColor(Qt::magenta).rgb(); }),
-            0);
+        QCOMPARE(pixelsOf(enabled, QColor(Qt::magenta)), 0);
     }
 
     void disabledCaptionIsEmbossed()
     {
         WindowDriver window;
         const QImage caption = window.label(QStringLiteral("Label6"))->grab().toImage();
-        QVERIFY(pixelsOf(caption, caption.rect(), [](QColor c) { return c.rgb() == clBtnShadow().rgb(); }) >
-                20);
-        QVERIFY(pixelsOf(caption, caption.rect(),
-                         [](QColor c) { return c.rgb() == clBtnHighlight().rgb(); }) > 5);
+        QVERIFY(pixelsOf(caption, Colour::btnShadow()) > 20);
+        QVERIFY(pixelsOf(caption, Colour::btnHighlight()) > 5);
     }
 
     void panelsHaveRaisedBevel()
     {
         WindowDriver window;
         const QImage panel = window.control(QStringLiteral("Panel4"))->grab().toImage();
-        QCOMPARE(panel.pixelColor(40, 0).rgb(), clBtnHighlight().rgb());
-        QCOMPARE(panel.pixelColor(0, 100).rgb(), clBtnHighlight().rgb());
-        QCOMPARE(panel.pixelColor(40, panel.height() - 1).rgb(), clBtnShadow().rgb());
-        QCOMPARE(panel.pixelColor(panel.width() - 1, 100).rgb(), clBtnShadow().rgb());
-        QCOMPARE(panel.pixelColor(40, 20).rgb(), clBtnFace().rgb());
+        QCOMPARE(panel.pixelColor(40, 0).rgb(), Colour::btnHighlight().rgb());
+        QCOMPARE(panel.pixelColor(0, 100).rgb(), Colour::btnHighlight().rgb());
+        QCOMPARE(panel.pixelColor(40, panel.height() - 1).rgb(), Colour::btnShadow().rgb());
+        QCOMPARE(panel.pixelColor(panel.width() - 1, 100).rgb(), Colour::btnShadow().rgb());
+        QCOMPARE(panel.pixelColor(40, 20).rgb(), Colour::btnFace().rgb());
     }
 
     // The screen area sits in a sunken edge: darker on the top and left than on the
@@ -184,13 +230,13 @@ private slots:
             QVERIFY(lightness(100, depth) < lightness(100, bottom - depth));
             QVERIFY(lightness(depth, 100) < lightness(right - depth, 100));
         }
-        QCOMPARE(screen.pixelColor(100, 100).rgb(), clCream.rgb());
+        QCOMPARE(screen.pixelColor(100, 100).rgb(), Colour::cream.rgb());
     }
 
     void focusStartsOnScreen()
     {
         WindowDriver window;
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
         QCOMPARE(focusName(), QStringLiteral("Memo1"));
     }
 
@@ -207,7 +253,7 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, cycle);
         WindowDriver window;
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
         for (const QString& name : clicks)
             window.click(name);
         QStringList visited;
@@ -232,7 +278,7 @@ private slots:
     {
         QFETCH(QStringList, clicks);
         WindowDriver window;
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
         for (const QString& name : clicks)
             window.click(name);
         QCOMPARE(focusName(), QStringLiteral("(none)"));
@@ -243,7 +289,7 @@ private slots:
     void nextDropsFocusWhenRunEnds()
     {
         WindowDriver window;
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
         window.click(QStringLiteral("bbStart"));
         window.nextUntilIdle();
         QCOMPARE(focusName(), QStringLiteral("(none)"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "X11Program.h"
 
+#include "Colours.h"
 #include "Place.h"
 
 #include <QDeadlineTimer>
@@ -107,12 +108,7 @@ QColor X11Program::colourAt(QPoint local) const
 int X11Program::yellowLine() const
 {
     const QImage screen = shot();
-    int found = 0;
-    for (int line = 1; line <= 17; ++line) {
-        if (screen.pixelColor(origin + Place::listingLine(line)).rgb() == qRgb(0xFF, 0xFF, 0x00))
-            found = found ? -1 : line;
-    }
-    return found;
+    return lineOnYellow([&](int line) { return screen.pixelColor(origin + Place::listingLine(line)); });
 }
 
 bool X11Program::buttonShowsPicture(const QImage& screen, const QString& name) const

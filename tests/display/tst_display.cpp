@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Colours.h"
 #include "Expected.h"
 #include "Place.h"
 #include "X11Program.h"
-#include "platform/Colors.h"
-#include "platform/Look.h"
+#include "widgets/Look.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -155,15 +155,15 @@ private slots:
         QCOMPARE(program.yellowLine(), 0);
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(program.colourAt(Place::cell(i)).rgb(), clInfoBk().rgb());
-        QCOMPARE(program.colourAt(Place::xBox()).rgb(), clInfoBk().rgb());
-        QCOMPARE(program.colourAt(Place::maxBox()).rgb(), clInfoBk().rgb());
+            QCOMPARE(program.colourAt(Place::cell(i)).rgb(), Colour::infoBk().rgb());
+        QCOMPARE(program.colourAt(Place::xBox()).rgb(), Colour::infoBk().rgb());
+        QCOMPARE(program.colourAt(Place::maxBox()).rgb(), Colour::infoBk().rgb());
     }
 
-    // Text stands where the design puts it: the baseline the font's Windows ascent
+    // Text stands where Windows puts it: the baseline the font's Windows ascent
     // below the label's top, so the value boxes' "?!" is about centred and the first
     // listing line, which starts above the window, keeps its ascenders.
-    void textSitsAsDesigned()
+    void textSitsOnTheWindowsBaseline()
     {
         X11Program program;
         QVERIFY(program.start());
@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(clipboard(), QByteArray("before"));
 
         program.keys(QStringLiteral("ctrl+c"));
-        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 5000));
         QCOMPARE(program.yellowLine(), 10);
     }
 
@@ -374,17 +374,17 @@ private slots:
         program.keys(QStringLiteral("F5 F8"));
         QVERIFY(program.waitForLine(7) >= 0);
         program.keys(QStringLiteral("ctrl+c"));
-        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 5000));
         destroyWindow(clipboardOwner());
         program.keys(QStringLiteral("ctrl+c"));
 
         QString box;
-        QVERIFY(QTest::qWaitFor([&] { return !(box = errorBox(program)).isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !(box = errorBox(program)).isEmpty(); }, 5000));
         QCOMPARE(QString::fromUtf8(run({"xdotool", "getwindowname", box})).trimmed(),
                  QString::fromUtf8(run({"xdotool", "getwindowname", program.windowId})).trimmed());
         run({"xdotool", "windowfocus", "--sync", box});
         program.keys(QStringLiteral("Return"));
-        QVERIFY(QTest::qWaitFor([&] { return errorBox(program).isEmpty(); }));
+        QVERIFY(QTest::qWaitFor([&] { return errorBox(program).isEmpty(); }, 5000));
         QCOMPARE(program.yellowLine(), 7);
         QCOMPARE(enabledButtons(program), QStringLiteral("bbNext bbStop bbPauseAuto"));
     }

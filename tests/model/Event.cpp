@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Event.h"
 
-#include "platform/TTimer.h"
-#include "ui/Unit1.h"
+#include "widgets/StepTimer.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -36,15 +36,15 @@ const EventInfo events[] = {
     {Event::Tab, "Tab", 2},
 };
 
-void click(TForm1& form, const char* name)
+void click(MainWindow& window, const char* name)
 {
-    QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
 }
 
-void press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void press(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : &form, key, modifiers);
+    QTest::keyClick(focus ? focus : &window, key, modifiers);
 }
 } // namespace
 
@@ -69,42 +69,42 @@ Event randomEvent(std::mt19937& random)
     return events[distribution(random)].event;
 }
 
-void perform(TForm1& form, Event event, bool timerRunning)
+void perform(MainWindow& window, Event event, bool timerRunning)
 {
     switch (event) {
     case Event::ClickStart:
-        return click(form, "bbStart");
+        return click(window, "bbStart");
     case Event::ClickNext:
-        return click(form, "bbNext");
+        return click(window, "bbNext");
     case Event::ClickStop:
-        return click(form, "bbStop");
+        return click(window, "bbStop");
     case Event::ClickAuto:
-        return click(form, "bbAuto");
+        return click(window, "bbAuto");
     case Event::ClickPause:
-        return click(form, "bbPauseAuto");
+        return click(window, "bbPauseAuto");
     case Event::Tick:
         if (timerRunning)
-            emit form.Timer1->timeout();
+            emit window.findChild<StepTimer*>(QStringLiteral("Timer1"))->timeout();
         return;
     case Event::KeyF5:
-        return press(form, Qt::Key_F5);
+        return press(window, Qt::Key_F5);
     case Event::KeyF6:
-        return press(form, Qt::Key_F6);
+        return press(window, Qt::Key_F6);
     case Event::KeyF7:
-        return press(form, Qt::Key_F7);
+        return press(window, Qt::Key_F7);
     case Event::KeyF8:
-        return press(form, Qt::Key_F8);
+        return press(window, Qt::Key_F8);
     case Event::ShiftF8:
-        return press(form, Qt::Key_F8, Qt::ShiftModifier);
+        return press(window, Qt::Key_F8, Qt::ShiftModifier);
     case Event::CtrlF6:
-        return press(form, Qt::Key_F6, Qt::ControlModifier);
+        return press(window, Qt::Key_F6, Qt::ControlModifier);
     case Event::AltF5:
-        return press(form, Qt::Key_F5, Qt::AltModifier);
+        return press(window, Qt::Key_F5, Qt::AltModifier);
     case Event::CtrlC:
-        return press(form, Qt::Key_C, Qt::ControlModifier);
+        return press(window, Qt::Key_C, Qt::ControlModifier);
     case Event::CtrlShiftC:
-        return press(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        return press(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     case Event::Tab:
-        return press(form, Qt::Key_Tab);
+        return press(window, Qt::Key_Tab);
     }
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <random>
 
-class TForm1;
+class MainWindow;
 
 // What a learner (or the timer) can do to the window.
 enum class Event {
@@ -34,4 +34,4 @@ Event randomEvent(std::mt19937& random);
 
 // Applies the event to the real window: a click, a key press where the focus is, or a
 // tick of the running timer (`timerRunning` says whether one can come).
-void perform(TForm1& form, Event event, bool timerRunning);
+void perform(MainWindow& window, Event event, bool timerRunning);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModelCheck.h"
 
+#include "FedRandom.h"
 #include "WindowModel.h"
-#include "platform/Random.h"
-#include "ui/Unit1.h"
+#include "window/MainWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,23 +24,21 @@ Sequence randomSequence(quint32 seed, int length)
 
 std::optional<Disagreement> check(const Sequence& sequence)
 {
-    QList<int> drawn;
-    for (int value : sequence.values)
-        drawn << value - 2;
-    SupplyRandomValues(drawn);
+    FedRandom random;
+    random.feedCells(sequence.values);
     QGuiApplication::clipboard()->setText(QString());
 
-    TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowActive(&form))
+    MainWindow window(random.draw());
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
         qFatal("the window did not become active");
     WindowModel model(sequence.values);
     for (qsizetype i = 0; i < sequence.events.size(); ++i) {
         const Event event = sequence.events[i];
-        perform(form, event, model.timerRunning());
+        perform(window, event, model.timerRunning());
         model.apply(event);
         View expected = model.view();
-        View actual = observe(form);
+        View actual = observe(window);
         if (!(expected == actual))
             return Disagreement{i, std::move(expected), std::move(actual)};
     }

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "View.h"
 
-#include "Expected.h"
-#include "platform/Colors.h"
-#include "platform/LabelColors.h"
-#include "platform/TMemo.h"
-#include "platform/TTimer.h"
-#include "ui/Unit1.h"
+#include "Shown.h"
+#include "widgets/OutputScreen.h"
+#include "widgets/StepTimer.h"
+#include "window/MainWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,42 +15,39 @@ namespace {
 QChar fontCode(const QLabel* label)
 {
     const QColor colour = fontColor(label);
-    if (colour == clBlack)
+    if (colour == Colour::black)
         return QLatin1Char('k');
-    if (colour == clBlue)
+    if (colour == Colour::blue)
         return QLatin1Char('b');
-    if (colour == clGreen)
+    if (colour == Colour::green)
         return QLatin1Char('g');
-    if (colour == clMaroon)
+    if (colour == Colour::maroon)
         return QLatin1Char('m');
     return QLatin1Char('?');
 }
 } // namespace
 
-View observe(const TForm1& form)
+View observe(const MainWindow& window)
 {
     View view;
     QStringList enabled;
     for (const char* name : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"}) {
-        const auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
+        const auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
         if (button->isEnabled())
             enabled << button->text();
     }
     view.buttons = enabled.join(QLatin1Char(' '));
-    view.timer = form.findChild<TTimer*>(QStringLiteral("Timer1"))->enabled();
-    for (int line = 1; line <= 17; ++line) {
-        const auto* label = form.findChild<QLabel*>(QStringLiteral("code%1").arg(line));
-        if (background(label) == clYellow)
-            view.yellowLine = view.yellowLine ? -1 : line;
-        view.lineFonts += fontCode(label);
-    }
+    view.timer = window.findChild<StepTimer*>(QStringLiteral("Timer1"))->enabled();
+    view.yellowLine = yellowLine(window);
+    for (int line = 1; line <= 17; ++line)
+        view.lineFonts += fontCode(window.findChild<QLabel*>(QStringLiteral("code%1").arg(line)));
     QStringList cells;
     for (int i = 1; i <= 5; ++i)
-        cells << boxCode(form.findChild<QLabel*>(QStringLiteral("m%1").arg(i)));
+        cells << boxCode(window.findChild<QLabel*>(QStringLiteral("m%1").arg(i)));
     view.cells = cells.join(QLatin1Char(' '));
-    view.x = boxCode(form.findChild<QLabel*>(QStringLiteral("xx")));
-    view.max = boxCode(form.findChild<QLabel*>(QStringLiteral("lMax")));
-    view.screen = form.findChild<TMemo*>(QStringLiteral("Memo1"))->text();
+    view.x = boxCode(window.findChild<QLabel*>(QStringLiteral("xx")));
+    view.max = boxCode(window.findChild<QLabel*>(QStringLiteral("lMax")));
+    view.screen = window.findChild<OutputScreen*>(QStringLiteral("Memo1"))->text();
     view.clipboard = QGuiApplication::clipboard()->text();
     return view;
 }

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-class TForm1;
+class MainWindow;
 
 // Everything the learner can see of the window that a run changes, in a form two
 // views can be compared by and a disagreement read from.
@@ -24,4 +24,4 @@ struct View
 };
 
 // Reads the view off the real window, by the controls' names.
-View observe(const TForm1& form);
+View observe(const MainWindow& window);

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The visualised program's text, as the window lists it and the copy puts it on the
+// clipboard.
+constexpr int ListingLines = 17;
+
+// Line `line` (1 to ListingLines) as written, indentation and trailing blanks included.
+QString listingLine(int line);

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Picture.h"
+
+#include <QStringList>
+
+namespace {
+// What a box shows before the run writes it.
+const QString unknownValue = QStringLiteral("?!");
+const QString currentStatement = QStringLiteral("текущий оператор");
+} // namespace
+
+Picture::Picture() : x{QStringLiteral("X"), {}, Access::None}, max{QStringLiteral("MAX"), {}, Access::None}
+{
+    for (int i = 1; i <= Cells; ++i)
+        cells[i].variable = QStringLiteral("M[%1]").arg(i);
+}
+
+QString caption(const Box& box)
+{
+    return box.value ? QString::number(*box.value) : unknownValue;
+}
+
+QString spokenName(const Box& box)
+{
+    return box.value ? QStringLiteral("%1 = %2").arg(box.variable).arg(*box.value)
+                     : box.variable + QStringLiteral(" не задано");
+}
+
+QString meaning(Access access)
+{
+    switch (access) {
+    case Access::None:
+        return {};
+    case Access::Written:
+        return QStringLiteral("записывается значение");
+    case Access::Read:
+        return QStringLiteral("читается значение");
+    }
+    return {};
+}
+
+QString meaning(LineInk ink)
+{
+    switch (ink) {
+    case LineInk::Plain:
+        return {};
+    case LineInk::Loop:
+        return QStringLiteral("выполняемый цикл");
+    case LineInk::ConditionTrue:
+        return QStringLiteral("условие истинно, ветвь выполняется");
+    case LineInk::ConditionFalse:
+        return QStringLiteral("условие ложно, ветвь пропускается");
+    case LineInk::BranchStatement:
+        return QStringLiteral("оператор ветви условия");
+    }
+    return {};
+}
+
+QString lineDescription(const Picture& picture, int line)
+{
+    QStringList parts;
+    if (picture.currentLine == line)
+        parts << currentStatement;
+    if (const QString ink = meaning(picture.inks[line]); !ink.isEmpty())
+        parts << ink;
+    return parts.join(QStringLiteral("; "));
+}

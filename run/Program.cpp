@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Program.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+const QString maximumLine = QStringLiteral("Максимум = %1");
+const QString endMessage = QStringLiteral("Программа закончена...");
+
+// write(m[x]:5): the value right-aligned in five characters.
+QString writeWidth5(int value)
+{
+    return QStringLiteral("%1").arg(value, 5);
+}
+} // namespace
+
+Program::Program(RandomDraw draw) : random(std::move(draw)) {}
+
+void Program::restart()
+{
+    nextStep = 0;
+    ended = false;
+}
+
+Picture Program::step()
+{
+    shown.written.clear();
+    switch (nextStep) {
+    case 0: // randomize
+        write(ScreenWrite::Clear);
+        std::fill(m.begin(), m.end(), 0);
+        highlightCell(0, Access::None);
+        highlightLine(6);
+        nextStep = 1;
+        break;
+    case 1: // for x := 1 to 5 do, filling
+        highlightLine(7);
+        markLoopLines({7, 8});
+        x = 1;
+        shown.x.value = x;
+        shown.x.access = Access::Written;
+        nextStep = 2;
+        break;
+    case 2: // m[x] := random(4)+2
+        highlightLine(8);
+        m[x] = random(4) + 2;
+        shown.cells[x].value = m[x];
+        shown.x.access = Access::None;
+        highlightCell(x, Access::Written);
+        nextStep = 3;
+        break;
+    case 3: // next x of the filling loop
+        highlightLine(7);
+        x = x + 1;
+        highlightCell(0, Access::None);
+        shown.x.value = x;
+        shown.x.access = Access::Written;
+        nextStep = x > Cells ? 4 : 2;
+        break;
+    case 4: // for x := 1 to 5 do, writing
+        highlightLine(9);
+        markLoopLines({9, 10});
+        x = 1;
+        shown.x.value = x;
+        shown.x.access = Access::Written;
+        nextStep = 5;
+        break;
+    case 5: // write(m[x]:5)
+        write(ScreenWrite::AppendToLastLine, writeWidth5(m[x]));
+        shown.x.access = Access::None;
+        highlightCell(x, Access::Read);
+        highlightLine(10);
+        nextStep = 6;
+        break;
+    case 6: // next x of the writing loop
+        x = x + 1;
+        highlightLine(9);
+        highlightCell(0, Access::None);
+        shown.x.value = x;
+        shown.x.access = Access::Written;
+        nextStep = x > Cells ? 7 : 5;
+        break;
+    case 7: // writeln
+        highlightLine(11);
+        markLoopLines({});
+        shown.x.access = Access::None;
+        nextStep = 8;
+        break;
+    case 8: // max := m[1]
+        highlightLine(12);
+        max = m[1];
+        shown.max.value = max;
+        shown.max.access = Access::Written;
+        highlightCell(1, Access::Read);
+        nextStep = 9;
+        break;
+    case 9: // for x := 2 to 5 do
+        highlightLine(13);
+        markLoopLines({13, 14, 15});
+        highlightCell(0, Access::None);
+        shown.max.access = Access::None;
+        x = 2;
+        shown.x.value = x;
+        shown.x.access = Access::Written;
+        nextStep = 10;
+        break;
+    case 10: // if m[x] > max then
+        highlightLine(14);
+        highlightCell(x, Access::Read);
+        shown.x.access = Access::None;
+        shown.max.access = Access::Read;
+        shown.inks[15] = LineInk::BranchStatement;
+        if (m[x] > max) {
+            shown.inks[14] = LineInk::ConditionTrue;
+            nextStep = 11;
+        } else {
+            shown.inks[14] = LineInk::ConditionFalse;
+            nextStep = 12;
+        }
+        break;
+    case 11: // max := m[x]
+        highlightLine(15);
+        max = m[x];
+        shown.max.value = max;
+        shown.max.access = Access::Written;
+        nextStep = 12;
+        break;
+    case 12: // next x of the search loop
+        highlightLine(13);
+        markLoopLines({13, 14, 15});
+        x = x + 1;
+        highlightCell(0, Access::None);
+        shown.max.access = Access::None;
+        shown.x.value = x;
+        shown.x.access = Access::Written;
+        nextStep = x > Cells ? 13 : 10;
+        break;
+    case 13: // writeln('Максимум = ', max)
+        highlightLine(16);
+        markLoopLines({});
+        shown.x.access = Access::None;
+        shown.max.access = Access::Read;
+        write(ScreenWrite::AddLine, maximumLine.arg(max));
+        nextStep = 14;
+        break;
+    case 14: // end of the program
+        return end();
+    }
+    return shown;
+}
+
+Picture Program::end()
+{
+    shown = Picture();
+    write(ScreenWrite::AddLine, endMessage);
+    nextStep = 0;
+    ended = true;
+    return shown;
+}
+
+void Program::highlightLine(int line)
+{
+    shown.currentLine = line;
+}
+
+void Program::markLoopLines(std::initializer_list<int> lines)
+{
+    for (int i = 1; i <= ListingLines; ++i) {
+        const bool inLoop = std::find(lines.begin(), lines.end(), i) != lines.end();
+        shown.inks[i] = inLoop ? LineInk::Loop : LineInk::Plain;
+    }
+}
+
+// Cell 0 is no cell: every cell shows no access.
+void Program::highlightCell(int cell, Access access)
+{
+    for (int i = 1; i <= Cells; ++i)
+        shown.cells[i].access = i == cell ? access : Access::None;
+}
+
+void Program::write(ScreenWrite::Kind kind, const QString& text)
+{
+    shown.written << ScreenWrite{kind, text};
+}

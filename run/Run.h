@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Program.h"
+
+#include <optional>
+
+// Which of the five command buttons can be pressed.
+struct ButtonStates
+{
+    bool start = false;
+    bool next = false;
+    bool stop = false;
+    bool automatic = false;
+    bool pause = false;
+
+    bool operator==(const ButtonStates&) const = default;
+};
+
+// A run of the visualised program, driven by the learner's commands: stepped by hand,
+// or automatically by ticks of a timer that the window runs while isAutomatic().
+// A command the buttons do not allow does nothing. A command that plays a step (or
+// ends the run) yields the new picture.
+class Run
+{
+public:
+    explicit Run(RandomDraw random);
+
+    std::optional<Picture> start();
+    std::optional<Picture> next();
+    std::optional<Picture> stop();
+    std::optional<Picture> startAutomatic();
+    // Switches a run between stepping by ticks and stepping by hand; plays no step.
+    std::optional<Picture> pause();
+    std::optional<Picture> tick();
+
+    ButtonStates buttons() const;
+    bool isAutomatic() const { return mode == Mode::Automatic; }
+    const Picture& picture() const { return program.picture(); }
+
+private:
+    enum class Mode { Idle, Manual, Automatic };
+
+    Picture begin(Mode how);
+    Picture advance();
+
+    Program program;
+    Mode mode = Mode::Idle;
+};

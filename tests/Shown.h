@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Colours.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+// What a control shows, read off the widget.
+inline QColor background(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+
+inline QColor fontColor(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+// The listing line on yellow in a window, 0 when none.
+inline int yellowLine(const QWidget& window)
+{
+    return lineOnYellow(
+        [&](int line) { return background(window.findChild<QLabel*>(QStringLiteral("code%1").arg(line))); });
+}
+
+// A box as caption and background code: "3Y" yellow, "5O" light orange, "?!i" info colour.
+inline QString boxCode(const QLabel* label)
+{
+    const QColor colour = background(label);
+    const QString code = colour == Colour::yellow        ? QStringLiteral("Y")
+                         : colour == Colour::lightOrange ? QStringLiteral("O")
+                         : colour == Colour::infoBk()    ? QStringLiteral("i")
+                                                         : colour.name();
+    return label->text() + code;
+}

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Expected.h"
+#include "RunDriver.h"
+#include "run/Listing.h"
+
+#include <QTest>
+
+// Runs stepped by hand, with no window: what the listing, the boxes, the screen and the
+// buttons are to show from Start, through Next, to Stop or the end of the program.
+class ProgramTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A box as caption and background: "3Y" yellow, "5O" light orange, "?!i" info colour.
+    static QString boxCode(const Box& box)
+    {
+        const QString background = box.access == Access::Written ? QStringLiteral("Y")
+                                   : box.access == Access::Read  ? QStringLiteral("O")
+                                                                 : QStringLiteral("i");
+        return caption(box) + background;
+    }
+
+    // A compact picture: the yellow line, the listing lines by font colour (black left
+    // out), then each box as caption and background code.
+    static QString describe(const Picture& picture)
+    {
+        QStringList parts{QStringLiteral("line %1").arg(picture.currentLine)};
+        const std::pair<const char*, QList<LineInk>> fonts[] = {
+            {"blue", {LineInk::Loop}},
+            {"green", {LineInk::ConditionTrue, LineInk::BranchStatement}},
+            {"maroon", {LineInk::ConditionFalse}}};
+        for (const auto& [name, inks] : fonts) {
+            QStringList lines;
+            for (int line = 1; line <= 17; ++line) {
+                if (inks.contains(picture.inks[line]))
+                    lines << QString::number(line);
+            }
+            if (!lines.isEmpty())
+                parts << QString::fromLatin1(name) + QLatin1Char(' ') + lines.join(QLatin1Char(' '));
+        }
+        QStringList cells;
+        for (int i = 1; i <= 5; ++i)
+            cells << boxCode(picture.cells[i]);
+        parts << QStringLiteral("cells ") + cells.join(QLatin1Char(' '));
+        parts << QStringLiteral("X ") + boxCode(picture.x);
+        parts << QStringLiteral("MAX ") + boxCode(picture.max);
+        return parts.join(QStringLiteral("; "));
+    }
+
+    // A run of 3, 5, 2, 4, 2 after Start and `presses` of Next.
+    static void play(RunDriver& run, int presses)
+    {
+        run.supplyCells({3, 5, 2, 4, 2});
+        run.command(QStringLiteral("Start"));
+        for (int press = 0; press < presses; ++press)
+            run.command(QStringLiteral("Next"));
+    }
+
+private slots:
+    void listing()
+    {
+        QString text;
+        for (int line = 1; line <= ListingLines; ++line)
+            text += listingLine(line) + QStringLiteral("\r\n");
+        QCOMPARE(text, expectedListing);
+    }
+
+    void trace_data()
+    {
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QList<int>>("lines");
+        // Each list: the line highlighted after Start, then after every Next; 0 once idle.
+        QTest::newRow("new maximum at 2")
+            << QList<int>{3, 5, 2, 4, 2}
+            << QList<int>{6,  7, 8,  7, 8,  7,  8,  7,  8,  7,  8,  7,  9,  10, 9,  10, 9,  10, 9,
+                          10, 9, 10, 9, 11, 12, 13, 14, 15, 13, 14, 13, 14, 13, 14, 13, 16, 0};
+        QTest::newRow("all equal") << QList<int>{4, 4, 4, 4, 4}
+                                   << QList<int>{6,  7,  8,  7,  8,  7,  8,  7,  8,  7,  8,  7,
+                                                 9,  10, 9,  10, 9,  10, 9,  10, 9,  10, 9,  11,
+                                                 12, 13, 14, 13, 14, 13, 14, 13, 14, 13, 16, 0};
+        QTest::newRow("first is largest")
+            << QList<int>{5, 2, 3, 4, 5}
+            << QList<int>{6, 7,  8, 7,  8, 7,  8,  7,  8,  7,  8,  7,  9,  10, 9,  10, 9,  10,
+                          9, 10, 9, 10, 9, 11, 12, 13, 14, 13, 14, 13, 14, 13, 14, 13, 16, 0};
+        QTest::newRow("longest run") << QList<int>{2, 3, 4, 5, 2}
+                                     << QList<int>{6,  7,  8,  7,  8,  7,  8,  7,  8,  7,  8,  7,  9,
+                                                   10, 9,  10, 9,  10, 9,  10, 9,  10, 9,  11, 12, 13,
+                                                   14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 13, 16, 0};
+    }
+    void trace()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(QList<int>, lines);
+        RunDriver run;
+        run.supplyCells(values);
+        run.command(QStringLiteral("Start"));
+        QList<int> shown{run.shown.currentLine};
+        shown += run.nextUntilIdle();
+        QCOMPARE(shown, lines);
+        QCOMPARE(run.enabledButtons(), QStringLiteral("Start Auto"));
+    }
+
+    void display_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("display");
+        // Values 3, 5, 2, 4, 2; presses of Next after Start.
+        QTest::newRow("randomize") << 0 << "line 6; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i";
+        QTest::newRow("first loop starts")
+            << 1 << "line 7; blue 7 8; cells ?!i ?!i ?!i ?!i ?!i; X 1Y; MAX ?!i";
+        QTest::newRow("cell 1 written") << 2 << "line 8; blue 7 8; cells 3Y ?!i ?!i ?!i ?!i; X 1i; MAX ?!i";
+        QTest::newRow("x becomes 2") << 3 << "line 7; blue 7 8; cells 3i ?!i ?!i ?!i ?!i; X 2Y; MAX ?!i";
+        QTest::newRow("x becomes 6") << 11 << "line 7; blue 7 8; cells 3i 5i 2i 4i 2i; X 6Y; MAX ?!i";
+        QTest::newRow("second loop starts") << 12 << "line 9; blue 9 10; cells 3i 5i 2i 4i 2i; X 1Y; MAX ?!i";
+        QTest::newRow("cell 1 read") << 13 << "line 10; blue 9 10; cells 3O 5i 2i 4i 2i; X 1i; MAX ?!i";
+        QTest::newRow("writes done") << 22 << "line 9; blue 9 10; cells 3i 5i 2i 4i 2i; X 6Y; MAX ?!i";
+        QTest::newRow("writeln") << 23 << "line 11; cells 3i 5i 2i 4i 2i; X 6i; MAX ?!i";
+        QTest::newRow("max := m[1]") << 24 << "line 12; cells 3O 5i 2i 4i 2i; X 6i; MAX 3Y";
+        QTest::newRow("third loop starts")
+            << 25 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 2Y; MAX 3i";
+        QTest::newRow("5 > 3 taken") << 26
+                                     << "line 14; blue 13; green 14 15; cells 3i 5O 2i 4i 2i; X 2i; MAX 3O";
+        QTest::newRow("new maximum") << 27
+                                     << "line 15; blue 13; green 14 15; cells 3i 5O 2i 4i 2i; X 2i; MAX 5Y";
+        QTest::newRow("x becomes 3") << 28 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 3Y; MAX 5i";
+        QTest::newRow("2 > 5 not taken")
+            << 29 << "line 14; blue 13; green 15; maroon 14; cells 3i 5i 2O 4i 2i; X 3i; MAX 5O";
+        QTest::newRow("x becomes 6 again")
+            << 34 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 6Y; MAX 5i";
+        QTest::newRow("maximum written") << 35 << "line 16; cells 3i 5i 2i 4i 2i; X 6i; MAX 5O";
+        QTest::newRow("end") << 36 << "line 0; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i";
+    }
+    void display()
+    {
+        QFETCH(int, presses);
+        QFETCH(QString, display);
+        RunDriver run;
+        play(run, presses);
+        QCOMPARE(describe(run.shown), display);
+    }
+
+    // What screen readers are told of the listing's and the boxes' colours.
+    void coloursInWords_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        // Values 3, 5, 2, 4, 2; presses of Next after Start, -1 for before any run.
+        // Listing lines are named by the window, from the listing.
+        QTest::newRow("idle line") << -1 << "line 6"
+                                   << ""
+                                   << "";
+        QTest::newRow("idle cell") << -1 << "cell 1"
+                                   << "M[1] не задано"
+                                   << "";
+        QTest::newRow("statement in its loop") << 2 << "line 8"
+                                               << ""
+                                               << "текущий оператор; выполняемый цикл";
+        QTest::newRow("cell being written") << 2 << "cell 1"
+                                            << "M[1] = 3"
+                                            << "записывается значение";
+        QTest::newRow("loop variable set") << 3 << "X"
+                                           << "X = 2"
+                                           << "записывается значение";
+        QTest::newRow("cell being read") << 13 << "cell 1"
+                                         << "M[1] = 3"
+                                         << "читается значение";
+        QTest::newRow("loop line") << 13 << "line 9"
+                                   << ""
+                                   << "выполняемый цикл";
+        QTest::newRow("branch taken") << 26 << "line 14"
+                                      << ""
+                                      << "текущий оператор; условие истинно, ветвь выполняется";
+        QTest::newRow("branch statement") << 26 << "line 15"
+                                          << ""
+                                          << "оператор ветви условия";
+        QTest::newRow("maximum being read") << 26 << "MAX"
+                                            << "MAX = 3"
+                                            << "читается значение";
+        QTest::newRow("new maximum") << 27 << "MAX"
+                                     << "MAX = 5"
+                                     << "записывается значение";
+        QTest::newRow("branch not taken") << 29 << "line 14"
+                                          << ""
+                                          << "текущий оператор; условие ложно, ветвь пропускается";
+        QTest::newRow("after the run") << 36 << "cell 1"
+                                       << "M[1] не задано"
+                                       << "";
+    }
+    void coloursInWords()
+    {
+        QFETCH(int, presses);
+        QFETCH(QString, shown);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        RunDriver run;
+        if (presses >= 0)
+            play(run, presses);
+        const Picture& picture = run.shown;
+        const int number = shown.section(QLatin1Char(' '), 1).toInt();
+        if (shown.startsWith(QLatin1String("line"))) {
+            QCOMPARE(lineDescription(picture, number), description);
+            return;
+        }
+        const Box& box = shown.startsWith(QLatin1String("cell")) ? picture.cells[number]
+                         : shown == QLatin1String("X")           ? picture.x
+                                                                 : picture.max;
+        QCOMPARE(spokenName(box), name);
+        QCOMPARE(meaning(box.access), description);
+    }
+
+    void stopLeavesScreen_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("right after Start") << 0 << QStringLiteral("Программа закончена...\r\n");
+        QTest::newRow("cells filled, nothing written") << 12 << QStringLiteral("Программа закончена...\r\n");
+        QTest::newRow("two values written") << 15 << QStringLiteral("    3    5\r\nПрограмма закончена...");
+        QTest::newRow("maximum written")
+            << 35 << QStringLiteral("    3    5    2    4    2\r\nМаксимум = 5\r\nПрограмма закончена...");
+    }
+    void stopLeavesScreen()
+    {
+        QFETCH(int, presses);
+        QFETCH(QString, screen);
+        RunDriver run;
+        play(run, presses);
+        run.command(QStringLiteral("Stop"));
+        QCOMPARE(run.screen, screen);
+        QCOMPARE(describe(run.shown), QStringLiteral("line 0; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i"));
+        QCOMPARE(run.enabledButtons(), QStringLiteral("Start Auto"));
+    }
+
+    void finishedRunLeavesThreeLines()
+    {
+        RunDriver run;
+        play(run, 0);
+        run.nextUntilIdle();
+        QCOMPARE(run.screen,
+                 QStringLiteral("    3    5    2    4    2\r\nМаксимум = 5\r\nПрограмма закончена..."));
+    }
+
+    void secondRunStartsAfresh()
+    {
+        RunDriver run;
+        play(run, 0);
+        run.nextUntilIdle();
+        run.supplyCells({2, 2, 2, 2, 2});
+        run.command(QStringLiteral("Start"));
+        QCOMPARE(run.screen, QString());
+        QCOMPARE(describe(run.shown), QStringLiteral("line 6; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i"));
+        run.nextUntilIdle();
+        QCOMPARE(run.screen,
+                 QStringLiteral("    2    2    2    2    2\r\nМаксимум = 2\r\nПрограмма закончена..."));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgramTest)
+#include "tst_program.moc"

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OutputScreen.h"
+
+#include "WindowsMetrics.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
+
+namespace {
+const QString lineBreak = QStringLiteral("\r\n");
+// Between the sunken edge and the text, as a Windows text box leaves it.
+constexpr qreal textMargin = 1;
+
+// Each written line changes the scroll bar's page step. While there is nothing to scroll
+// that changes nothing on the screen, yet Qt repaints the bar, and Fusion fills its
+// groove in worker threads: half a millisecond per write. Such changes are left unpainted.
+class QuietScrollBar : public QScrollBar
+{
+public:
+    QuietScrollBar() : QScrollBar(Qt::Vertical) {}
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderStepsChange && minimum() == maximum())
+            return;
+        QScrollBar::sliderChange(change);
+    }
+};
+} // namespace
+
+OutputScreen::OutputScreen(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setUndoRedoEnabled(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new QuietScrollBar);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    document()->setDocumentMargin(textMargin);
+}
+
+QString OutputScreen::text() const
+{
+    return toPlainText().replace(QLatin1Char('\n'), lineBreak);
+}
+
+int OutputScreen::lineCount() const
+{
+    const QTextBlock last = document()->lastBlock();
+    return document()->blockCount() - (last.length() == 1 ? 1 : 0);
+}
+
+void OutputScreen::appendToLastLine(const QString& s)
+{
+    QTextBlock line = document()->lastBlock();
+    if (line.length() == 1 && line.previous().isValid())
+        line = line.previous();
+    QTextCursor cursor(line);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    writeAt(cursor, s);
+    leaveInsertionPoint(cursor);
+}
+
+void OutputScreen::addLine(const QString& s)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (cursor.block().length() == 1) {
+        writeAt(cursor, s);
+        cursor.insertBlock(lineFormat);
+    } else {
+        cursor.insertBlock(lineFormat);
+        writeAt(cursor, s);
+    }
+    leaveInsertionPoint(cursor);
+}
+
+void OutputScreen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        lineFormat.setLineHeight(std::round(windowsAscent(font()) + windowsDescent(font())),
+                                 QTextBlockFormat::FixedHeight);
+    QTextEdit::changeEvent(event);
+}
+
+// Clearing the screen resets its first line's format, so a write sets it where it is
+// missing; setting it again would lay the line out again.
+void OutputScreen::writeAt(QTextCursor& cursor, const QString& s)
+{
+    if (cursor.blockFormat() != lineFormat)
+        cursor.setBlockFormat(lineFormat);
+    cursor.insertText(s);
+}
+
+void OutputScreen::leaveInsertionPoint(const QTextCursor& cursor)
+{
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}

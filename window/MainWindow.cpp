@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainWindow.h"
+
+#include "Layout.h"
+#include "widgets/Colors.h"
+#include "widgets/EmbossedLabel.h"
+#include "widgets/LabelColors.h"
+#include "widgets/Look.h"
+#include "widgets/OutputScreen.h"
+#include "widgets/PictureButton.h"
+#include "widgets/StepTimer.h"
+#include "widgets/WindowsMetrics.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <utility>
+
+namespace {
+const QString windowCaption =
+    QStringLiteral("Ввод и вывод одномерного массива, поиск максимального значения в  массиве");
+
+template <typename Widget> Widget* named(Widget* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+// A panel with a one-pixel raised bevel.
+QFrame* createPanel(QWidget* parent, const QString& name, const QRect& place, const QString& spokenName)
+{
+    auto* panel = named(new QFrame(parent), name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(place);
+    panel->setAccessibleName(spokenName);
+    return panel;
+}
+
+void createCaption(QWidget* parent, const QString& name, const QString& caption, const QRect& place)
+{
+    auto* label = named(new EmbossedLabel(caption, parent), name);
+    label->setGeometry(place);
+    setFontPlacedByWindowsAscent(label, tahoma(Layout::captionFontSize));
+    setFontColor(label, clSilver);
+    label->setEnabled(false);
+}
+
+QLabel* createListingLine(QWidget* parent, int line)
+{
+    const QString text = listingLine(line);
+    auto* label = named(new QLabel(text, parent), QStringLiteral("code%1").arg(line));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry({Layout::listingLines[line - 1], Layout::listingLineSize});
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFontPlacedByWindowsAscent(label, tahoma(Layout::listingFontSize, true));
+    label->setAccessibleName(QStringLiteral("Строка %1: %2").arg(line).arg(text.trimmed()));
+    setBackground(label, clWhite);
+    setFontColor(label, clBlack);
+    return label;
+}
+
+// Empty until the first picture is drawn in it.
+QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
+{
+    auto* label = named(new QLabel(parent), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry({place, Layout::valueBoxSize});
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setFontPlacedByWindowsAscent(label, tahoma(Layout::valueFontSize));
+    setBackground(label, clInfoBk());
+    setFontColor(label, clMaroon);
+    return label;
+}
+
+// The window's outer rectangle centred on the whole desktop, kept from going off its
+// top-left corner.
+QPoint centredOnDesktop(const QSize& size)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QPoint corner = desktop.topLeft() + QPoint((desktop.width() - size.width()) / 2,
+                                                     (desktop.height() - size.height()) / 2);
+    return {std::max(corner.x(), desktop.left()), std::max(corner.y(), desktop.top())};
+}
+} // namespace
+
+MainWindow::MainWindow(RandomDraw random) : run(std::move(random))
+{
+    setWindowTitle(windowCaption);
+    setWindowIconText(windowCaption);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(Layout::client);
+    setFont(tahoma(Layout::defaultFontSize));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, clBtnFace());
+    face.setColor(QPalette::WindowText, clWindowText());
+    setPalette(face);
+
+    createListing();
+    createVariables();
+    auto* commandBar =
+        createPanel(this, QStringLiteral("Panel6"), Layout::commandPanel, QStringLiteral("Команды"));
+    auto* credit =
+        named(new QLabel(QStringLiteral("Учебная программа, 2026"), commandBar), QStringLiteral("Label9"));
+    credit->setGeometry(Layout::creditLine);
+    setFontPlacedByWindowsAscent(credit, tahoma(Layout::defaultFontSize));
+
+    stepTimer = named(new StepTimer(this), QStringLiteral("Timer1"));
+    connect(stepTimer, &StepTimer::timeout, this, &MainWindow::stepOnTick);
+
+    screen->setFocus();
+    createButtons(commandBar);
+    createActions();
+    move(centredOnDesktop(frameGeometry().size()));
+    draw(run.picture());
+    drawRunState();
+}
+
+void MainWindow::createListing()
+{
+    auto* panel =
+        createPanel(this, QStringLiteral("Panel1"), Layout::listingPanel, QStringLiteral("Программа"));
+    setBackground(panel, clWhite);
+    for (int line = 1; line <= ListingLines; ++line)
+        listingLines[line] = createListingLine(panel, line);
+}
+
+// The array's cells, X, the screen and MAX, in the order a screen reader meets them.
+void MainWindow::createVariables()
+{
+    auto* panel = createPanel(this, QStringLiteral("Panel2"), Layout::variablesPanel,
+                              QStringLiteral("Переменные и экран"));
+    auto* array =
+        createPanel(panel, QStringLiteral("Panel3"), Layout::arrayPanel, QStringLiteral("Массив M"));
+    createCaption(array, QStringLiteral("Label6"), QStringLiteral("Массив M:"), Layout::arrayCaption);
+    for (int i = 1; i <= Cells; ++i) {
+        cellBoxes[i] = createValueBox(array, QStringLiteral("m%1").arg(i), Layout::cellBoxes[i - 1]);
+        auto* index = named(new QLabel(QString::number(i), array), QStringLiteral("Label%1").arg(i));
+        index->setGeometry({Layout::indexLabels[i - 1], Layout::indexLabelSize});
+        index->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setFontPlacedByWindowsAscent(index, tahoma(Layout::captionFontSize));
+        setFontColor(index, clSilver);
+    }
+
+    auto* x = createPanel(panel, QStringLiteral("Panel4"), Layout::xPanel, QStringLiteral("Переменная X"));
+    createCaption(x, QStringLiteral("Label7"), QStringLiteral("X:"), Layout::xCaption);
+    xBox = createValueBox(x, QStringLiteral("xx"), Layout::xBox);
+
+    createScreen(panel);
+
+    auto* max =
+        createPanel(panel, QStringLiteral("Panel7"), Layout::maxPanel, QStringLiteral("Переменная MAX"));
+    createCaption(max, QStringLiteral("Label10"), QStringLiteral("MAX:"), Layout::maxCaption);
+    maxBox = createValueBox(max, QStringLiteral("lMax"), Layout::maxBox);
+}
+
+void MainWindow::createScreen(QWidget* variables)
+{
+    auto* panel =
+        createPanel(variables, QStringLiteral("Panel5"), Layout::screenPanel, QStringLiteral("Экран"));
+    createCaption(panel, QStringLiteral("Label8"), QStringLiteral("Экран:"), Layout::screenCaption);
+    screen = named(new OutputScreen(panel), QStringLiteral("Memo1"));
+    screen->setGeometry(Layout::screen);
+    screen->setAccessibleName(QStringLiteral("Экран"));
+    screen->setAccessibleDescription(QStringLiteral("вывод программы"));
+    screen->setFont(tahoma(Layout::screenFontSize, true));
+    QPalette cream = screen->palette();
+    cream.setColor(QPalette::Base, clCream);
+    cream.setColor(QPalette::Text, clWindowText());
+    screen->setPalette(cream);
+}
+
+void MainWindow::createButtons(QWidget* commandBar)
+{
+    struct Button
+    {
+        PictureButton* MainWindow::*field;
+        const char* name;
+        const char* caption;
+        const char* picture;
+        QRect place;
+        const char* toolTip;
+        Command command;
+    };
+    // In their tab order, which differs from their order on the bar.
+    static const Button buttons[] = {
+        {&MainWindow::nextButton, "bbNext", "Next", "next", Layout::nextButton,
+         "Выполнить следующий оператор (F8)", &Run::next},
+        {&MainWindow::startButton, "bbStart", "Start", "start", Layout::startButton,
+         "Начать пошаговое выполнение (F5)", &Run::start},
+        {&MainWindow::stopButton, "bbStop", "Stop", "stop", Layout::stopButton, "Остановить выполнение (F6)",
+         &Run::stop},
+        {&MainWindow::autoButton, "bbAuto", "Auto", "auto", Layout::autoButton,
+         "Выполнять автоматически, по оператору в секунду (F7)", &Run::startAutomatic},
+        {&MainWindow::pauseButton, "bbPauseAuto", "Pause", "pause", Layout::pauseButton,
+         "Переключить автоматическое и пошаговое выполнение", &Run::pause},
+    };
+    for (const Button& button : buttons) {
+        auto* created = named(new PictureButton(QString::fromUtf8(button.caption),
+                                                QString::fromUtf8(button.picture), commandBar),
+                              QString::fromUtf8(button.name));
+        created->setGeometry(button.place);
+        created->setToolTip(QString::fromUtf8(button.toolTip));
+        connect(created, &QPushButton::clicked, this, [this, command = button.command] { perform(command); });
+        this->*button.field = created;
+    }
+}
