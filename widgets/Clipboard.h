@@ -3,6 +3,6 @@
 
 #include <QString>
 
-// Puts text on the clipboard as its only content. Returns false when the clipboard
-// did not take it: on X11 another program can keep the selection, which Qt only logs.
+// Puts text on the clipboard as its only content. Returns false when the display would
+// not let this program own the clipboard.
 bool putOnClipboard(const QString& text);

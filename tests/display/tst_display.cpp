@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ClipboardRival.h"
 #include "Colours.h"
 #include "Expected.h"
 #include "Place.h"
@@ -362,6 +363,68 @@ private slots:
         program.keys(QStringLiteral("ctrl+c"));
         QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 5000));
         QCOMPARE(program.yellowLine(), 10);
+    }
+
+    // Another program takes the clipboard just before a copy, many times over: before the
+    // key press, or after it while the copy is on its way to the display. The later copy
+    // wins every time, and no error box appears.
+    void copyWinsOverAnotherProgramsCopy_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("selectOnScreen");
+        QTest::newRow("idle") << QString() << false;
+        QTest::newRow("manual run") << QStringLiteral("F5 F8 F8") << false;
+        QTest::newRow("automatic run") << QStringLiteral("F7") << false;
+        QTest::newRow("selection in the screen area")
+            << QStringLiteral("F5 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8 F8") << true;
+    }
+    void copyWinsOverAnotherProgramsCopy()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, selectOnScreen);
+        const int tries = 20;
+        const std::chrono::milliseconds pressOnItsWay{100};
+
+        X11Program program;
+        QVERIFY(program.start());
+        if (!keys.isEmpty()) {
+            program.keys(keys);
+            QVERIFY(program.waitForLineOtherThan(0) != 0);
+        }
+        if (selectOnScreen)
+            QVERIFY(!program.screenText().isEmpty());
+
+        ClipboardRival rival;
+        int lost = 0;
+        int boxes = 0;
+        for (int i = 0; i < tries; ++i) {
+            if (i % 2 == 0) {
+                rival.takeClipboard();
+                program.keys(QStringLiteral("ctrl+c"));
+            } else {
+                rival.takeClipboardWhileCtrlCIsOnItsWay(pressOnItsWay);
+            }
+            QString box;
+            const bool settled = QTest::qWaitFor(
+                [&] {
+                    rival.refuseRequests();
+                    box = errorBox(program);
+                    return !box.isEmpty() || (clipboardOwner() != rival.window() && clipboard() == listing);
+                },
+                3000);
+            const bool copied = settled && box.isEmpty();
+            lost += !copied;
+            if (!box.isEmpty()) {
+                ++boxes;
+                run({"xdotool", "windowfocus", "--sync", box});
+                program.keys(QStringLiteral("Return"));
+                QVERIFY(QTest::qWaitFor([&] { return errorBox(program).isEmpty(); }, 3000));
+                run({"xdotool", "windowfocus", "--sync", program.windowId});
+            }
+        }
+        QVERIFY2(lost == 0 && boxes == 0,
+                 qPrintable(
+                     QStringLiteral("%1 of %2 copies lost, %3 error boxes").arg(lost).arg(tries).arg(boxes)));
     }
 
     // The program's clipboard window is destroyed behind its back, so the next copy
