@@ -34,8 +34,9 @@ namespace=
 network=
 cleanup() {
     [ -z "$network" ] || kill "$network" 2>/dev/null || true
-    # Ending the namespace's first process ends every process in it and drops its mounts.
-    [ -z "$namespace" ] || { kill "$namespace" 2>/dev/null || true; wait "$namespace" 2>/dev/null || true; }
+    # unshare ignores SIGTERM while it waits; killed, it takes the namespace's first process
+    # with it, which ends every process in the namespace and drops its mounts.
+    [ -z "$namespace" ] || { kill -KILL "$namespace" 2>/dev/null || true; wait "$namespace" 2>/dev/null || true; }
     rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
@@ -86,7 +87,8 @@ inside() {
     local program=$!
     local shown=
     while kill -0 "$program" 2>/dev/null; do
-        if DISPLAY=:1 xdotool search --onlyvisible --name '^Ввод' >/dev/null 2>&1; then
+        # By its class: xdotool's name match fails on Qt 6.4's Cyrillic titles.
+        if DISPLAY=:1 xdotool search --onlyvisible --classname '^arraymax$' >/dev/null 2>&1; then
             shown=yes
             break
         fi
