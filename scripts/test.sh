@@ -12,7 +12,7 @@ scripts/install-deps.sh $(cat scripts/build-packages.txt scripts/test-packages.t
 for command in cmake ninja g++ xvfb-run xauth xdotool xclip xprop strace pgrep \
     desktop-file-validate appstreamcli hardening-check lintian dpkg-deb; do
     command -v "$command" >/dev/null || {
-        echo "test.sh: the command '$command' is missing: its package belongs in scripts/test-packages.txt" >&2
+        echo "test.sh: the command '$command' is missing: its package belongs in scripts/build-packages.txt or test-packages.txt" >&2
         exit 1
     }
 done
