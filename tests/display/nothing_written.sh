@@ -13,12 +13,25 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS
 log=$work/trace
 
-strace -f -qq -e trace=%file,%network,%process -o "$log" "$program" 2>/dev/null &
+# Whatever stops the script early shows what the program said and did last.
+explain() {
+    echo "nothing_written.sh stopped at line $1 (status $2). The program said:"
+    cat "$work/stderr"
+    echo "Its last traced calls:"
+    grep -E "^$traced |\+\+\+" "$log" | tail -n 15
+}
+trap 'explain $LINENO $?' ERR
+
+strace -f -qq -e trace=%file,%network,%process,signal -o "$log" "$program" 2>"$work/stderr" &
 tracer=$!
-# The program is the tracer's only child; no other process is looked for.
+# The program is the tracer's child that runs its file: strace also forks short-lived
+# children of its own at start-up, to probe the kernel. No other process is looked for.
+executable=$(readlink -f "$program")
 traced=""
 for _ in $(seq 200); do
-    traced=$(pgrep -P "$tracer" || true)
+    for child in $(pgrep -P "$tracer" || true); do
+        [ "$(readlink "/proc/$child/exe" 2>/dev/null)" = "$executable" ] && traced=$child
+    done
     [ -n "$traced" ] && break
     sleep 0.05
 done
