@@ -20,7 +20,8 @@ done
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq -o Acquire::Retries=5)
+# Another apt (an unattended upgrade, a second install) holds the lock for a while: wait.
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq -o Acquire::Retries=5 -o DPkg::Lock::Timeout=300)
 echo "Installing: ${missing[*]}"
 # The archive is on the network: a failed attempt is tried again before giving up.
 for attempt in 1 2 3; do
