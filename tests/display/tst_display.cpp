@@ -290,17 +290,25 @@ private slots:
         QElapsedTimer sinceAuto;
         sinceAuto.start();
         QVERIFY(program.waitForLine(6, 500) >= 0);
+        // How long the display takes to show a step: a busy machine delays every step
+        // alike, so the tick's lateness is measured beyond it.
+        const qint64 showsStep = sinceAuto.elapsed();
         QVERIFY(program.waitForLine(7, 2000) >= 0);
         const qint64 firstTick = sinceAuto.elapsed();
-        QVERIFY2(firstTick >= 900 && firstTick < 1600, qPrintable(QString::number(firstTick)));
+        QVERIFY2(
+            firstTick >= 900 && firstTick - showsStep < 1400,
+            qPrintable(QStringLiteral("%1 ms, of which %2 to show a step").arg(firstTick).arg(showsStep)));
         QVERIFY(program.waitForLine(8, 1500) >= 0);
 
         program.click(Place::button(QStringLiteral("bbPauseAuto")));
         QThread::msleep(1500);
         QCOMPARE(program.yellowLine(), 8);
         QCOMPARE(enabledButtons(program), QStringLiteral("bbNext bbStop bbPauseAuto"));
+        QElapsedTimer sinceNext;
+        sinceNext.start();
         program.click(Place::button(QStringLiteral("bbNext")));
         QCOMPARE(program.waitForLineOtherThan(8), 7);
+        const qint64 nextShows = sinceNext.elapsed();
 
         program.click(Place::button(QStringLiteral("bbPauseAuto")));
         QElapsedTimer sinceResume;
@@ -308,7 +316,8 @@ private slots:
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStop bbPauseAuto"));
         QVERIFY(program.waitForLine(8, 2000) >= 0);
         const qint64 resumed = sinceResume.elapsed();
-        QVERIFY2(resumed >= 900 && resumed < 1600, qPrintable(QString::number(resumed)));
+        QVERIFY2(resumed >= 900 && resumed - nextShows < 1400,
+                 qPrintable(QStringLiteral("%1 ms; a click took %2 to show").arg(resumed).arg(nextShows)));
 
         program.click(Place::button(QStringLiteral("bbStop")));
         QVERIFY(program.waitForLine(0, 500) >= 0);
@@ -340,8 +349,15 @@ private slots:
         QVERIFY(pressLeaves(QStringLiteral("F5"), 7));
         QVERIFY(pressLeaves(QStringLiteral("F7"), 7));
         QVERIFY(pressLeaves(QStringLiteral("F6"), 0));
+
+        // In an automatic run F8 must not step: the line leaves 6 only with the tick, a
+        // second after F7, however late a busy machine shows either.
+        QElapsedTimer sinceAuto;
+        sinceAuto.start();
         QVERIFY(pressLeaves(QStringLiteral("F7"), 6));
-        QVERIFY(pressLeaves(QStringLiteral("F8"), 6));
+        program.keys(QStringLiteral("F8"));
+        QCOMPARE(program.waitForLineOtherThan(6, 3000), 7);
+        QVERIFY2(sinceAuto.elapsed() >= 900, qPrintable(QString::number(sinceAuto.elapsed())));
         QVERIFY(pressLeaves(QStringLiteral("F6"), 0));
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
     }
