@@ -17,16 +17,23 @@ for command in cmake ninja g++ xvfb-run xauth xdotool xclip xprop strace pgrep \
     }
 done
 jobs=$(nproc)
+# Each step says how long it took: where a slow machine spends its time shows in the log.
+timed() {
+    local what=$1 started=$SECONDS
+    shift
+    "$@"
+    echo "test.sh: $what took $((SECONDS - started)) s"
+}
 
 cmake --preset test >/dev/null
-cmake --build build
-ctest --test-dir build --output-on-failure -j "$jobs"
+timed "the build" cmake --build build
+timed "the tests" ctest --test-dir build --output-on-failure -j "$jobs"
 
-scripts/check-install.sh
+timed "the package check" scripts/check-install.sh
 
 cmake --preset sanitize >/dev/null
-cmake --build build-sanitize
+timed "the sanitizer build" cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan-qt.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
