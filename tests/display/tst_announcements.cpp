@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Expected.h"
+#include "WindowDriver.h"
+#include "widgets/Announcement.h"
+#include "widgets/Look.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+
+// What a screen reader hears during a run, on the accessibility bus of a session
+// (accessibility_bus.sh provides one): the test listens as Orca does, asking the AT-SPI
+// registry for the events it wants.
+class AnnouncementsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Heard
+    {
+        QString text;
+        QString sender;
+        QString path;
+        int detail = 0; // an announcement's politeness: 1 polite, 2 assertive
+        qint64 at = 0;  // ms on `clock`
+    };
+    QList<Heard> heard;
+    QElapsedTimer clock;
+    QDBusConnection bus{QString()};
+
+    static QString accessibilityBusAddress()
+    {
+        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+        return address.isValid() ? address.value() : QString();
+    }
+
+    // Registers `event` ("object:announcement") with the registry and records every
+    // signal `member` of AT-SPI's object events.
+    bool listen(const QString& event, const QString& member)
+    {
+        const QString address = accessibilityBusAddress();
+        if (address.isEmpty())
+            return false;
+        bus = QDBusConnection::connectToBus(address, QStringLiteral("screen reader"));
+        QDBusMessage registration = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+        registration << event;
+        return bus.call(registration).type() == QDBusMessage::ReplyMessage &&
+               bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"), member, this,
+                           SLOT(hear(QDBusMessage)));
+    }
+
+    // Qt's bridge learns of a new listener from the registry in its own time: a sentence
+    // said until it is heard shows the bridge sends, and where it comes from.
+    std::optional<Heard> waitUntilHeard(QWidget* window)
+    {
+        const QString probe = QStringLiteral("проверка");
+        const bool arrived = QTest::qWaitFor(
+            [&] {
+                announce(window, probe);
+                QTest::qWait(50);
+                return std::any_of(heard.begin(), heard.end(),
+                                   [&](const Heard& h) { return h.text == probe; });
+            },
+            10000);
+        if (!arrived)
+            return std::nullopt;
+        const Heard window_ =
+            *std::find_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.text == probe; });
+        heard.clear();
+        return window_;
+    }
+
+    QStringList textsFrom(const Heard& source) const
+    {
+        QStringList texts;
+        for (const Heard& each : heard) {
+            if (each.sender == source.sender && each.path == source.path)
+                texts << each.text;
+        }
+        return texts;
+    }
+
+private slots:
+    void hear(const QDBusMessage& message)
+    {
+        const QVariantList arguments = message.arguments();
+        if (arguments.size() < 4)
+            return;
+        heard << Heard{arguments[3].value<QDBusVariant>().variant().toString(), message.service(),
+                       message.path(), arguments[1].toInt(), clock.elapsed()};
+    }
+
+    // As a screen reader does, before the program starts.
+    void initTestCase()
+    {
+        setUpLook();
+        clock.start();
+        QVERIFY2(listen(QStringLiteral("object:announcement"), QStringLiteral("Announcement")),
+                 "no accessibility bus: run under accessibility_bus.sh");
+    }
+
+    void cleanupTestCase() { QDBusConnection::disconnectFromBus(bus.name()); }
+
+    void cleanup() { heard.clear(); }
+
+    // Qt 6.8 and newer: one polite announcement per step, from the window.
+    void wholeRunAnnounced()
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt before 6.8 sends no accessible announcements; the window sends none either");
+#endif
+        WindowDriver window;
+        window.supplyCells({3, 5, 2, 4, 2});
+        QVERIFY2(waitUntilHeard(&window.mainWindow), "Qt's bridge sent no announcement");
+
+        window.click(QStringLiteral("bbStart"));
+        window.nextUntilIdle();
+        QVERIFY(QTest::qWaitFor([&] { return heard.size() >= expectedAnnouncements.size(); }, 5000));
+        QStringList texts;
+        for (const Heard& each : heard) {
+            texts << each.text;
+            QCOMPARE(each.detail, 1);
+        }
+        QCOMPARE(texts, expectedAnnouncements);
+    }
+
+    // Each step of an automatic run is heard before the next one is played.
+    void automaticRunKeepsUp()
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt before 6.8 sends no accessible announcements; the window sends none either");
+#endif
+        WindowDriver window;
+        window.supplyCells({3, 5, 2, 4, 2});
+        QVERIFY(waitUntilHeard(&window.mainWindow));
+
+        QList<qint64> played;
+        connect(window.timer(), &StepTimer::timeout, this, [&] { played << clock.elapsed(); });
+        played << clock.elapsed();
+        window.click(QStringLiteral("bbAuto"));
+        QVERIFY(QTest::qWaitFor([&] { return heard.size() >= 4; }, 6000));
+        window.click(QStringLiteral("bbStop"));
+        QCOMPARE(textsFrom(heard.first()).mid(0, 4), expectedAnnouncements.mid(0, 4));
+        qint64 latest = 0;
+        for (int step = 0; step < 4; ++step)
+            latest = std::max(latest, heard[step].at - played[step]);
+        qInfo("longest wait from a step to its announcement on the bus: %lld ms",
+              static_cast<long long>(latest));
+        for (int step = 1; step < 4; ++step)
+            QVERIFY2(heard[step - 1].at < played[step],
+                     qPrintable(QStringLiteral("step %1 heard late").arg(step)));
+    }
+};
+
+QTEST_MAIN(AnnouncementsTest)
+#include "tst_announcements.moc"
