@@ -14,6 +14,12 @@ const QString writtenToScreen = QStringLiteral("Выведено: %1.");
 const QString conditionHolds = QStringLiteral("Условие истинно: %1 больше %2.");
 const QString conditionFails = QStringLiteral("Условие ложно: %1 не больше %2.");
 
+// A variable that a step has just set, as it is said: "M[2] = 4."
+QString newValue(const Box& box)
+{
+    return spokenName(box) + QLatin1Char('.');
+}
+
 // write(m[x]:5): the value right-aligned in five characters.
 QString writeWidth5(int value)
 {
@@ -56,7 +62,7 @@ Picture Program::step()
         shown.cells[x].value = m[x];
         shown.x.access = Access::None;
         highlightCell(x, Access::Written);
-        announce(spokenName(shown.cells[x]) + QLatin1Char('.'));
+        announce(newValue(shown.cells[x]));
         nextStep = 3;
         break;
     case 3: // next x of the filling loop
@@ -107,7 +113,7 @@ Picture Program::step()
         shown.max.value = max;
         shown.max.access = Access::Written;
         highlightCell(1, Access::Read);
-        announce(spokenName(shown.max) + QLatin1Char('.'));
+        announce(newValue(shown.max));
         nextStep = 9;
         break;
     case 9: // for x := 2 to 5 do
@@ -142,7 +148,7 @@ Picture Program::step()
         max = m[x];
         shown.max.value = max;
         shown.max.access = Access::Written;
-        announce(spokenName(shown.max) + QLatin1Char('.'));
+        announce(newValue(shown.max));
         nextStep = 12;
         break;
     case 12: // next x of the search loop
@@ -194,7 +200,7 @@ void Program::announce(const QString& change)
 // A loop's variable after its for statement; past the last cell the loop is over.
 QString Program::loopVariable() const
 {
-    return spokenName(shown.x) + (x > Cells ? loopOver : QStringLiteral("."));
+    return x > Cells ? spokenName(shown.x) + loopOver : newValue(shown.x);
 }
 
 void Program::highlightLine(int line)
