@@ -2,6 +2,7 @@
 #include "Announcement.h"
 
 #include <QAccessible>
+#include <QWidget>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
 #endif
