@@ -6,8 +6,6 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCall>
-#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QElapsedTimer>
@@ -23,10 +21,8 @@ private:
     struct Heard
     {
         QString text;
-        QString sender;
-        QString path;
-        int detail = 0; // an announcement's politeness: 1 polite, 2 assertive
-        qint64 at = 0;  // ms on `clock`
+        int politeness = 0; // 1 polite, 2 assertive
+        qint64 at = 0;      // ms on `clock`
     };
     QList<Heard> heard;
     QElapsedTimer clock;
@@ -58,34 +54,30 @@ private:
     }
 
     // Qt's bridge learns of a new listener from the registry in its own time: a sentence
-    // said until it is heard shows the bridge sends, and where it comes from.
-    std::optional<Heard> waitUntilHeard(QWidget* window)
+    // said until it is heard shows the bridge sends.
+    bool waitUntilHeard(QWidget* window)
     {
         const QString probe = QStringLiteral("проверка");
+        const auto probeHeard = [&] {
+            return std::any_of(heard.begin(), heard.end(), [&](const Heard& h) { return h.text == probe; });
+        };
         const bool arrived = QTest::qWaitFor(
             [&] {
                 announce(window, probe);
                 QTest::qWait(50);
-                return std::any_of(heard.begin(), heard.end(),
-                                   [&](const Heard& h) { return h.text == probe; });
+                return probeHeard();
             },
             10000);
-        if (!arrived)
-            return std::nullopt;
-        const Heard window_ =
-            *std::find_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.text == probe; });
         heard.clear();
-        return window_;
+        return arrived;
     }
 
-    QStringList textsFrom(const Heard& source) const
+    QStringList texts() const
     {
-        QStringList texts;
-        for (const Heard& each : heard) {
-            if (each.sender == source.sender && each.path == source.path)
-                texts << each.text;
-        }
-        return texts;
+        QStringList said;
+        for (const Heard& each : heard)
+            said << each.text;
+        return said;
     }
 
 private slots:
@@ -94,8 +86,8 @@ private slots:
         const QVariantList arguments = message.arguments();
         if (arguments.size() < 4)
             return;
-        heard << Heard{arguments[3].value<QDBusVariant>().variant().toString(), message.service(),
-                       message.path(), arguments[1].toInt(), clock.elapsed()};
+        heard << Heard{arguments[3].value<QDBusVariant>().variant().toString(), arguments[1].toInt(),
+                       clock.elapsed()};
     }
 
     // As a screen reader does, before the program starts.
@@ -124,12 +116,9 @@ private slots:
         window.click(QStringLiteral("bbStart"));
         window.nextUntilIdle();
         QVERIFY(QTest::qWaitFor([&] { return heard.size() >= expectedAnnouncements.size(); }, 5000));
-        QStringList texts;
-        for (const Heard& each : heard) {
-            texts << each.text;
-            QCOMPARE(each.detail, 1);
-        }
-        QCOMPARE(texts, expectedAnnouncements);
+        QCOMPARE(texts(), expectedAnnouncements);
+        for (const Heard& each : heard)
+            QCOMPARE(each.politeness, 1);
     }
 
     // Each step of an automatic run is heard before the next one is played.
@@ -148,7 +137,7 @@ private slots:
         window.click(QStringLiteral("bbAuto"));
         QVERIFY(QTest::qWaitFor([&] { return heard.size() >= 4; }, 6000));
         window.click(QStringLiteral("bbStop"));
-        QCOMPARE(textsFrom(heard.first()).mid(0, 4), expectedAnnouncements.mid(0, 4));
+        QCOMPARE(texts().mid(0, 4), expectedAnnouncements.mid(0, 4));
         qint64 latest = 0;
         for (int step = 0; step < 4; ++step)
             latest = std::max(latest, heard[step].at - played[step]);
