@@ -25,6 +25,9 @@ private:
         qint64 at = 0;      // ms on `clock`
     };
     QList<Heard> heard;
+    // Said only to learn that Qt's bridge sends; not counted as heard.
+    const QString probe = QStringLiteral("проверка");
+    bool probeHeard = false;
     QElapsedTimer clock;
     QDBusConnection bus{QString()};
 
@@ -53,23 +56,17 @@ private:
                            SLOT(hear(QDBusMessage)));
     }
 
-    // Qt's bridge learns of a new listener from the registry in its own time: a sentence
+    // Qt's bridge learns of a new listener from the registry in its own time: a probe
     // said until it is heard shows the bridge sends.
     bool waitUntilHeard(QWidget* window)
     {
-        const QString probe = QStringLiteral("проверка");
-        const auto probeHeard = [&] {
-            return std::any_of(heard.begin(), heard.end(), [&](const Heard& h) { return h.text == probe; });
-        };
-        const bool arrived = QTest::qWaitFor(
+        return QTest::qWaitFor(
             [&] {
                 announce(window, probe);
                 QTest::qWait(50);
-                return probeHeard();
+                return probeHeard;
             },
             10000);
-        heard.clear();
-        return arrived;
     }
 
     QStringList texts() const
@@ -86,8 +83,11 @@ private slots:
         const QVariantList arguments = message.arguments();
         if (arguments.size() < 4)
             return;
-        heard << Heard{arguments[3].value<QDBusVariant>().variant().toString(), arguments[1].toInt(),
-                       clock.elapsed()};
+        const QString text = arguments[3].value<QDBusVariant>().variant().toString();
+        if (text == probe)
+            probeHeard = true;
+        else
+            heard << Heard{text, arguments[1].toInt(), clock.elapsed()};
     }
 
     // As a screen reader does, before the program starts.
