@@ -30,3 +30,11 @@ QString listingLine(int line)
     assert(line >= 1 && line <= ListingLines);
     return QString::fromUtf8(lines[line - 1]);
 }
+
+QString spokenStatement(int line)
+{
+    QString statement = listingLine(line).simplified();
+    if (statement.endsWith(QLatin1Char(';')))
+        statement.chop(1);
+    return statement;
+}

@@ -9,3 +9,5 @@ constexpr int ListingLines = 17;
 
 // Line `line` (1 to ListingLines) as written, indentation and trailing blanks included.
 QString listingLine(int line);
+// The statement on line `line` as it is read out: blanks collapsed, no closing semicolon.
+QString spokenStatement(int line);

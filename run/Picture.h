@@ -57,6 +57,8 @@ struct Picture
     Box x;
     Box max;
     QList<ScreenWrite> written; // by the step that yielded the picture, in order
+    // What a screen reader says of that step: the statement, then what it changed.
+    QString announcement;
 
     bool operator==(const Picture&) const = default;
 };

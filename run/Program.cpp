@@ -7,6 +7,18 @@
 namespace {
 const QString maximumLine = QStringLiteral("Максимум = %1");
 const QString endMessage = QStringLiteral("Программа закончена...");
+const QString runFinished = QStringLiteral("Программа закончена. Максимум = %1.");
+const QString runStopped = QStringLiteral("Программа остановлена.");
+const QString loopOver = QStringLiteral(", цикл закончен.");
+const QString writtenToScreen = QStringLiteral("Выведено: %1.");
+const QString conditionHolds = QStringLiteral("Условие истинно: %1 больше %2.");
+const QString conditionFails = QStringLiteral("Условие ложно: %1 не больше %2.");
+
+// A variable that a step has just set, as it is said: "M[2] = 4."
+QString newValue(const Box& box)
+{
+    return spokenName(box) + QLatin1Char('.');
+}
 
 // write(m[x]:5): the value right-aligned in five characters.
 QString writeWidth5(int value)
@@ -32,6 +44,7 @@ Picture Program::step()
         std::fill(m.begin(), m.end(), 0);
         highlightCell(0, Access::None);
         highlightLine(6);
+        announce();
         nextStep = 1;
         break;
     case 1: // for x := 1 to 5 do, filling
@@ -40,6 +53,7 @@ Picture Program::step()
         x = 1;
         shown.x.value = x;
         shown.x.access = Access::Written;
+        announce(loopVariable());
         nextStep = 2;
         break;
     case 2: // m[x] := random(4)+2
@@ -48,6 +62,7 @@ Picture Program::step()
         shown.cells[x].value = m[x];
         shown.x.access = Access::None;
         highlightCell(x, Access::Written);
+        announce(newValue(shown.cells[x]));
         nextStep = 3;
         break;
     case 3: // next x of the filling loop
@@ -56,6 +71,7 @@ Picture Program::step()
         highlightCell(0, Access::None);
         shown.x.value = x;
         shown.x.access = Access::Written;
+        announce(loopVariable());
         nextStep = x > Cells ? 4 : 2;
         break;
     case 4: // for x := 1 to 5 do, writing
@@ -64,6 +80,7 @@ Picture Program::step()
         x = 1;
         shown.x.value = x;
         shown.x.access = Access::Written;
+        announce(loopVariable());
         nextStep = 5;
         break;
     case 5: // write(m[x]:5)
@@ -71,6 +88,7 @@ Picture Program::step()
         shown.x.access = Access::None;
         highlightCell(x, Access::Read);
         highlightLine(10);
+        announce(writtenToScreen.arg(m[x]));
         nextStep = 6;
         break;
     case 6: // next x of the writing loop
@@ -79,12 +97,14 @@ Picture Program::step()
         highlightCell(0, Access::None);
         shown.x.value = x;
         shown.x.access = Access::Written;
+        announce(loopVariable());
         nextStep = x > Cells ? 7 : 5;
         break;
     case 7: // writeln
         highlightLine(11);
         markLoopLines({});
         shown.x.access = Access::None;
+        announce();
         nextStep = 8;
         break;
     case 8: // max := m[1]
@@ -93,6 +113,7 @@ Picture Program::step()
         shown.max.value = max;
         shown.max.access = Access::Written;
         highlightCell(1, Access::Read);
+        announce(newValue(shown.max));
         nextStep = 9;
         break;
     case 9: // for x := 2 to 5 do
@@ -103,6 +124,7 @@ Picture Program::step()
         x = 2;
         shown.x.value = x;
         shown.x.access = Access::Written;
+        announce(loopVariable());
         nextStep = 10;
         break;
     case 10: // if m[x] > max then
@@ -113,9 +135,11 @@ Picture Program::step()
         shown.inks[15] = LineInk::BranchStatement;
         if (m[x] > max) {
             shown.inks[14] = LineInk::ConditionTrue;
+            announce(conditionHolds.arg(m[x]).arg(max));
             nextStep = 11;
         } else {
             shown.inks[14] = LineInk::ConditionFalse;
+            announce(conditionFails.arg(m[x]).arg(max));
             nextStep = 12;
         }
         break;
@@ -124,6 +148,7 @@ Picture Program::step()
         max = m[x];
         shown.max.value = max;
         shown.max.access = Access::Written;
+        announce(newValue(shown.max));
         nextStep = 12;
         break;
     case 12: // next x of the search loop
@@ -134,6 +159,7 @@ Picture Program::step()
         shown.max.access = Access::None;
         shown.x.value = x;
         shown.x.access = Access::Written;
+        announce(loopVariable());
         nextStep = x > Cells ? 13 : 10;
         break;
     case 13: // writeln('Максимум = ', max)
@@ -142,10 +168,13 @@ Picture Program::step()
         shown.x.access = Access::None;
         shown.max.access = Access::Read;
         write(ScreenWrite::AddLine, maximumLine.arg(max));
+        announce(writtenToScreen.arg(maximumLine.arg(max)));
         nextStep = 14;
         break;
     case 14: // end of the program
-        return end();
+        end();
+        shown.announcement = runFinished.arg(max);
+        break;
     }
     return shown;
 }
@@ -154,9 +183,24 @@ Picture Program::end()
 {
     shown = Picture();
     write(ScreenWrite::AddLine, endMessage);
+    shown.announcement = runStopped;
     nextStep = 0;
     ended = true;
     return shown;
+}
+
+// The statement just played, in the listing's words, then what it changed.
+void Program::announce(const QString& change)
+{
+    const QString statement =
+        QStringLiteral("Строка %1: %2.").arg(shown.currentLine).arg(spokenStatement(shown.currentLine));
+    shown.announcement = change.isEmpty() ? statement : statement + QLatin1Char(' ') + change;
+}
+
+// A loop's variable after its for statement; past the last cell the loop is over.
+QString Program::loopVariable() const
+{
+    return x > Cells ? spokenName(shown.x) + loopOver : newValue(shown.x);
 }
 
 void Program::highlightLine(int line)

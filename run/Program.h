@@ -29,6 +29,8 @@ private:
     void markLoopLines(std::initializer_list<int> lines);
     void highlightCell(int cell, Access access);
     void write(ScreenWrite::Kind kind, const QString& text = {});
+    void announce(const QString& change = {});
+    QString loopVariable() const;
 
     RandomDraw random;
     Picture shown;

@@ -211,6 +211,50 @@ private slots:
         QCOMPARE(meaning(box.access), description);
     }
 
+    // What a screen reader is told of each step: the statement and what it changed.
+    void wholeRunAnnounced()
+    {
+        RunDriver run;
+        play(run, 0);
+        QStringList heard{run.shown.announcement};
+        while (run.run.buttons().next) {
+            run.command(QStringLiteral("Next"));
+            heard << run.shown.announcement;
+        }
+        QCOMPARE(heard, expectedAnnouncements);
+    }
+
+    void announcement_data()
+    {
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("heard");
+        const QStringList start{QStringLiteral("Start")};
+        const QStringList next{QStringLiteral("Next")};
+        QTest::newRow("equal is not greater")
+            << QList<int>{4, 4, 4, 4, 4} << start + QStringList(26, next.first())
+            << "Строка 14: if m[x] > max then. Условие ложно: 4 не больше 4.";
+        QTest::newRow("stopped mid-run")
+            << QList<int>{3, 5, 2, 4, 2} << start + QStringList(5, next.first()) + QStringList{"Stop"}
+            << "Программа остановлена.";
+        QTest::newRow("end of another run")
+            << QList<int>{2, 2, 2, 2, 2} << start + QStringList(36, next.first())
+            << "Программа закончена. Максимум = 2.";
+        QTest::newRow("automatic run") << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "tick"}
+                                       << "Строка 8: m[x] := random(4)+2. M[1] = 3.";
+    }
+    void announcement()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(QStringList, commands);
+        QFETCH(QString, heard);
+        RunDriver run;
+        run.supplyCells(values);
+        for (const QString& command : commands)
+            run.command(command);
+        QCOMPARE(run.shown.announcement, heard);
+    }
+
     void stopLeavesScreen_data()
     {
         QTest::addColumn<int>("presses");
