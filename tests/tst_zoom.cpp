@@ -6,6 +6,7 @@
 #include "widgets/StepTimer.h"
 #include "window/MainWindow.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -174,6 +175,35 @@ private slots:
         QCOMPARE(shown(), before);
         press(&zoomed.window, QStringLiteral("Ctrl+0"));
         QCOMPARE(shown(), before);
+    }
+
+    // Real ticks: the step after a zoom comes a second after the one before it, as do
+    // the steps of a run with no zoom.
+    void zoomKeepsThePace()
+    {
+        ZoomedWindow zoomed(QStringLiteral("1920x1200"), 100);
+        QTest::mouseClick(zoomed.window.findChild<QPushButton*>(QStringLiteral("bbAuto")), Qt::LeftButton);
+        const auto nextStep = [&](QElapsedTimer& sinceStep) {
+            const int line = yellowLine(zoomed.window);
+            const bool stepped = QTest::qWaitFor([&] { return yellowLine(zoomed.window) != line; }, 2000);
+            const qint64 apart = sinceStep.restart();
+            return stepped ? apart : -1;
+        };
+        QElapsedTimer sinceStep;
+        sinceStep.start();
+        QVERIFY(nextStep(sinceStep) > 0);
+        QTest::qWait(300);
+        press(&zoomed.window, QStringLiteral("Ctrl++"));
+        const qint64 acrossZoomIn = nextStep(sinceStep);
+        QTest::qWait(300);
+        press(&zoomed.window, QStringLiteral("Ctrl++"));
+        const qint64 acrossZoomInAgain = nextStep(sinceStep);
+        const qint64 unzoomed = nextStep(sinceStep);
+        qInfo("steps %lld ms and %lld ms apart across a zoom, %lld ms without", acrossZoomIn,
+              acrossZoomInAgain, unzoomed);
+        for (qint64 apart : {acrossZoomIn, acrossZoomInAgain, unzoomed})
+            QVERIFY2(apart >= 990 && apart < 1150, qPrintable(QString::number(apart)));
+        QVERIFY2(zoomed.differenceFrom(150).isEmpty(), qPrintable(zoomed.differenceFrom(150)));
     }
 };
 

@@ -8,6 +8,19 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+// The top-left corner that puts `frame` within `area` with the least move; its top-left
+// corner where it is larger.
+QPoint keptWithin(const QRect& frame, const QRect& area)
+{
+    const auto axis = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return {axis(frame.left(), frame.width(), area.left(), area.width()),
+            axis(frame.top(), frame.height(), area.top(), area.height())};
+}
+} // namespace
+
 // The step nearest `percent` from below that fits the screen; 100% always.
 void MainWindow::startZoomed(int percent)
 {
@@ -54,15 +67,10 @@ void MainWindow::zoomTo(int percent)
     if (percent == zoomPercent)
         return;
     zoomPercent = percent;
-    const QPoint centre = geometry().center();
+    const QPoint centre = frameGeometry().center();
     zoomedControls->zoom(percent);
     setFixedSize(Zoom::scaled(Layout::client, percent));
-    const QRect available = QWidget::screen()->availableGeometry();
-    const QSize frame = frameGeometry().size();
-    QPoint corner = centre - QPoint(width() / 2, height() / 2) - (geometry().topLeft() - pos());
-    corner.setX(std::clamp(corner.x(), available.left(),
-                           std::max(available.left(), available.right() + 1 - frame.width())));
-    corner.setY(std::clamp(corner.y(), available.top(),
-                           std::max(available.top(), available.bottom() + 1 - frame.height())));
-    move(corner);
+    QRect frame = frameGeometry();
+    frame.moveCenter(centre);
+    move(keptWithin(frame, QWidget::screen()->availableGeometry()));
 }

@@ -570,31 +570,6 @@ private slots:
         program.keys(QStringLiteral("ctrl+c"));
         QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 5000));
     }
-
-    // A zoom between two steps of an automatic run leaves the second one second after
-    // the first.
-    void zoomDuringAutomaticRunKeepsPace()
-    {
-        X11Program program;
-        QVERIFY(program.start());
-        program.keys(QStringLiteral("F7"));
-        QVERIFY(program.waitForLine(7, 2000) >= 0);
-        QElapsedTimer sinceStep;
-        sinceStep.start();
-        QTest::qWait(300);
-        program.keys(QStringLiteral("ctrl+plus"));
-        QVERIFY(program.waitForZoom(125));
-        QVERIFY(program.waitForLine(8, 2000) >= 0);
-        const qint64 zoomedIn = sinceStep.restart();
-        QTest::qWait(300);
-        program.keys(QStringLiteral("ctrl+0"));
-        QVERIFY(program.waitForZoom(100));
-        QVERIFY(program.waitForLine(7, 2000) >= 0);
-        const qint64 zoomedBack = sinceStep.elapsed();
-        qInfo("steps %lld ms and %lld ms apart across a zoom", zoomedIn, zoomedBack);
-        QVERIFY2(zoomedIn >= 900 && zoomedIn < 1200, qPrintable(QString::number(zoomedIn)));
-        QVERIFY2(zoomedBack >= 900 && zoomedBack < 1200, qPrintable(QString::number(zoomedBack)));
-    }
 };
 
 QTEST_MAIN(DisplayTest)
