@@ -30,11 +30,17 @@ QIcon applicationIcon()
             QPixmap::fromImage(readImage(QStringLiteral(":/icons/monitor-%1.png").arg(size), "PNG")));
     return icon;
 }
+
+void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 // The command line is read by an application that needs no display, so that --help,
-// --version and mistakes are answered anywhere.
+// --version and mistakes are answered anywhere. What Qt says as it starts (Qt 6.8 warns
+// of a C locale) would stand before the answer or the one line of a mistake.
 std::variant<StartOptions, int> readCommandLine(int argc, char* argv[])
 {
+    const QtMessageHandler previousHandler = qInstallMessageHandler(ignoreMessage);
     QCoreApplication commandLine(argc, argv);
+    qInstallMessageHandler(previousHandler);
     QCoreApplication::setApplicationVersion(QStringLiteral(ARRAYMAX_VERSION));
     return readCommandLine(QCoreApplication::arguments());
 }
