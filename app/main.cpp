@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
 #include "DisplayGuard.h"
 #include "run/Random.h"
 #include "widgets/ImageFile.h"
@@ -6,6 +7,7 @@
 #include "window/MainWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <optional>
@@ -28,10 +30,27 @@ QIcon applicationIcon()
             QPixmap::fromImage(readImage(QStringLiteral(":/icons/monitor-%1.png").arg(size), "PNG")));
     return icon;
 }
+
+void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// The command line is read by an application that needs no display, so that --help,
+// --version and mistakes are answered anywhere. What Qt says as it starts (Qt 6.8 warns
+// of a C locale) would stand before the answer or the one line of a mistake.
+std::variant<StartOptions, int> readCommandLine(int argc, char* argv[])
+{
+    const QtMessageHandler previousHandler = qInstallMessageHandler(ignoreMessage);
+    QCoreApplication commandLine(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ARRAYMAX_VERSION));
+    return readCommandLine(QCoreApplication::arguments());
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    const std::variant<StartOptions, int> options = readCommandLine(argc, argv);
+    if (const int* exitStatus = std::get_if<int>(&options))
+        return *exitStatus;
     leaveSessionBusAlone();
     std::optional<DisplayGuard> guard{std::in_place};
     QApplication application(argc, argv);
@@ -40,6 +59,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYMAX_APP_ID));
     setUpLook();
     MainWindow window(clockSeededRandom());
+    window.startZoomed(std::get<StartOptions>(options).zoomPercent);
     window.show();
     return QApplication::exec();
 }

@@ -121,6 +121,33 @@ private slots:
                  33.0);
     }
 
+    // A zoom changes the font in the middle of a run: the lines already written stand
+    // as far apart as those written after, at the new font's pitch.
+    void writtenLinesTakeANewFontsPitch()
+    {
+        OutputScreen memo(nullptr);
+        memo.setFont(tahoma(27, true));
+        memo.resize(894, 402);
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        write(memo, QStringLiteral("    3\r\nМаксимум = 5"));
+        memo.setFont(tahoma(54, true));
+        memo.addLine(QStringLiteral("Программа закончена..."));
+        memo.addLine(QStringLiteral("Ещё"));
+        QAbstractTextDocumentLayout* layout = memo.document()->documentLayout();
+        const QTextBlock first = memo.document()->firstBlock();
+        const auto top = [&](int line) {
+            QTextBlock block = first;
+            for (int i = 1; i < line; ++i)
+                block = block.next();
+            return layout->blockBoundingRect(block).top();
+        };
+        const qreal writtenAfter = top(4) - top(3);
+        QVERIFY2(writtenAfter > 60, qPrintable(QString::number(writtenAfter)));
+        QCOMPARE(top(2) - top(1), writtenAfter);
+        QCOMPARE(top(3) - top(2), writtenAfter);
+    }
+
     void scrollBarRepaintsOnlyWhenThereIsSomethingToScroll()
     {
         OutputScreen memo(nullptr);

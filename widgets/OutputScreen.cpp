@@ -82,11 +82,18 @@ void OutputScreen::addLine(const QString& s)
     leaveInsertionPoint(cursor);
 }
 
+// Lines already written take the new font's pitch too.
 void OutputScreen::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         lineFormat.setLineHeight(std::round(windowsAscent(font()) + windowsDescent(font())),
                                  QTextBlockFormat::FixedHeight);
+        if (!document()->isEmpty()) {
+            QTextCursor everything(document());
+            everything.select(QTextCursor::Document);
+            everything.setBlockFormat(lineFormat);
+        }
+    }
     QTextEdit::changeEvent(event);
 }
 

@@ -3,48 +3,71 @@
 
 #include "ImageFile.h"
 
-#include <QBitmap>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
 namespace {
-constexpr int pictureSize = 24;
+constexpr int drawnSize = 24;
+// From half again the drawn size up, the double-size drawing is scaled down rather than
+// the drawn one up, so that enlarged pictures stay sharp.
+constexpr int doubleDrawingFrom = drawnSize * 3 / 2;
 
-QPixmap withTransparentBackground(const QString& file)
+QImage withTransparentBackground(const QString& file)
 {
-    const QImage picture = readImage(file, "BMP");
+    QImage picture = readImage(file, "BMP");
     const QRgb transparent = picture.pixel(0, picture.height() - 1);
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    pixmap.setMask(QBitmap::fromImage(picture.createMaskFromColor(transparent, Qt::MaskInColor)));
-    return pixmap;
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == transparent)
+                picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return picture;
 }
 
-QPixmap blank(int scale)
+QPixmap drawing(const QString& name, int pixels)
 {
-    QPixmap pixmap(pictureSize * scale, pictureSize * scale);
+    const bool doubleSize = pixels >= doubleDrawingFrom;
+    const QString suffix = doubleSize ? QStringLiteral("@2x") : QString();
+    QImage picture = withTransparentBackground(QStringLiteral(":/pictures/%1%2.bmp").arg(name, suffix));
+    if (picture.width() != pixels)
+        picture = picture.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(picture);
+}
+
+QPixmap blank(int pixels)
+{
+    QPixmap pixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
-    pixmap.setDevicePixelRatio(scale);
     return pixmap;
 }
 
-QIcon pictureIcon(const QString& name)
+// For single- and double-density screens.
+QIcon pictureIcon(const QString& name, int size)
 {
     QIcon icon;
     for (int scale : {1, 2}) {
-        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-        QPixmap picture = withTransparentBackground(QStringLiteral(":/pictures/%1%2.bmp").arg(name, suffix));
+        QPixmap picture = drawing(name, size * scale);
         picture.setDevicePixelRatio(scale);
         icon.addPixmap(picture, QIcon::Normal);
-        icon.addPixmap(blank(scale), QIcon::Disabled);
+        QPixmap none = blank(size * scale);
+        none.setDevicePixelRatio(scale);
+        icon.addPixmap(none, QIcon::Disabled);
     }
     return icon;
 }
 } // namespace
 
 PictureButton::PictureButton(const QString& caption, const QString& picture, QWidget* parent)
-    : QPushButton(caption, parent)
+    : QPushButton(caption, parent), pictureName(picture)
 {
-    setIcon(pictureIcon(picture));
-    setIconSize(QSize(pictureSize, pictureSize));
+    setPictureSize(drawnSize);
+}
+
+void PictureButton::setPictureSize(int size)
+{
+    setIcon(pictureIcon(pictureName, size));
+    setIconSize(QSize(size, size));
 }

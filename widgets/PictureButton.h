@@ -12,4 +12,10 @@ class PictureButton : public QPushButton
 
 public:
     PictureButton(const QString& caption, const QString& picture, QWidget* parent);
+
+    // Shows the picture at `size` pixels square, drawn from the drawing that suits it.
+    void setPictureSize(int size);
+
+private:
+    QString pictureName;
 };

@@ -2,6 +2,8 @@
 #include "MainWindow.h"
 
 #include "Layout.h"
+#include "Zoom.h"
+#include "ZoomedControls.h"
 #include "widgets/Colors.h"
 #include "widgets/EmbossedLabel.h"
 #include "widgets/LabelColors.h"
@@ -84,7 +86,7 @@ QPoint centredOnDesktop(const QSize& size)
 }
 } // namespace
 
-MainWindow::MainWindow(RandomDraw random) : run(std::move(random))
+MainWindow::MainWindow(RandomDraw random) : run(std::move(random)), zoomPercent(Zoom::normal)
 {
     setWindowTitle(windowCaption);
     setWindowIconText(windowCaption);
@@ -112,10 +114,13 @@ MainWindow::MainWindow(RandomDraw random) : run(std::move(random))
     screen->setFocus();
     createButtons(commandBar);
     createActions();
+    zoomedControls = std::make_unique<ZoomedControls>(this);
     move(centredOnDesktop(frameGeometry().size()));
     draw(run.picture());
     drawRunState();
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::createListing()
 {

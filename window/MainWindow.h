@@ -4,12 +4,14 @@
 #include "run/Run.h"
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class OutputScreen;
 class PictureButton;
 class QLabel;
 class StepTimer;
+class ZoomedControls;
 
 // The program's only window: the listing on the left, the visualised variables and the
 // output screen on the right, the command buttons along the bottom. It shows the run:
@@ -21,6 +23,11 @@ class MainWindow : public QWidget
 
 public:
     explicit MainWindow(RandomDraw random);
+    ~MainWindow() override;
+
+    // Shows the window at `percent` of its size, or at the largest step below it that
+    // fits the screen.
+    void startZoomed(int percent);
 
 private:
     using Command = std::optional<Picture> (Run::*)();
@@ -34,6 +41,12 @@ private:
     void perform(Command command);
     void stepOnTick();
     void copyListing();
+
+    void zoomIn();
+    void zoomOut();
+    void zoomBack();
+    bool fits(int percent) const;
+    void zoomTo(int percent);
 
     void draw(const Picture& picture);
     void drawLine(int line, const Picture& picture);
@@ -55,4 +68,7 @@ private:
     PictureButton* stopButton = nullptr;
     PictureButton* autoButton = nullptr;
     PictureButton* pauseButton = nullptr;
+
+    std::unique_ptr<ZoomedControls> zoomedControls;
+    int zoomPercent;
 };

@@ -16,19 +16,27 @@ void MainWindow::createActions()
 {
     auto* actionList = new QObject(this);
     actionList->setObjectName(QStringLiteral("ActionList1"));
-    const auto action = [this, actionList](const QString& name, const QKeySequence& key, auto execute) {
+    const auto action = [this, actionList](const QString& name, const QList<QKeySequence>& keys,
+                                           auto execute) {
         auto* created = new QAction(name, actionList);
         created->setObjectName(name);
-        created->setShortcut(key);
+        created->setShortcuts(keys);
         created->setShortcutContext(Qt::WindowShortcut);
         connect(created, &QAction::triggered, this, execute);
         addAction(created);
     };
-    action(QStringLiteral("aStart"), QKeySequence(Qt::Key_F5), [this] { perform(&Run::start); });
-    action(QStringLiteral("AStop"), QKeySequence(Qt::Key_F6), [this] { perform(&Run::stop); });
-    action(QStringLiteral("aAuto"), QKeySequence(Qt::Key_F7), [this] { perform(&Run::startAutomatic); });
-    action(QStringLiteral("aNext"), QKeySequence(Qt::Key_F8), [this] { perform(&Run::next); });
-    action(QStringLiteral("ACopyCode"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copyListing(); });
+    action(QStringLiteral("aStart"), {QKeySequence(Qt::Key_F5)}, [this] { perform(&Run::start); });
+    action(QStringLiteral("AStop"), {QKeySequence(Qt::Key_F6)}, [this] { perform(&Run::stop); });
+    action(QStringLiteral("aAuto"), {QKeySequence(Qt::Key_F7)}, [this] { perform(&Run::startAutomatic); });
+    action(QStringLiteral("aNext"), {QKeySequence(Qt::Key_F8)}, [this] { perform(&Run::next); });
+    action(QStringLiteral("ACopyCode"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { copyListing(); });
+    // Qt matches the keypad's plus and minus to these too. Ctrl+= is plus where plus
+    // needs Shift.
+    action(QStringLiteral("aZoomIn"),
+           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+           [this] { zoomIn(); });
+    action(QStringLiteral("aZoomOut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomOut(); });
+    action(QStringLiteral("aZoomBack"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoomBack(); });
 }
 
 void MainWindow::copyListing()

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QtGui/qguiapplication_platform.h>
+#include <cmath>
 #include <cstring>
 #include <xcb/xcb.h>
 
@@ -52,11 +53,11 @@ X11Program::~X11Program()
     }
 }
 
-bool X11Program::start(const QStringList& environment)
+bool X11Program::start(const QStringList& environment, const QStringList& arguments)
 {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setEnvironment(QProcess::systemEnvironment() + environment);
-    process.start(QString::fromLocal8Bit(qgetenv("ARRAYMAX")), {});
+    process.start(QString::fromLocal8Bit(qgetenv("ARRAYMAX")), arguments);
     if (!process.waitForStarted())
         return false;
     windowId = QString::fromLatin1(run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible",
@@ -66,13 +67,7 @@ bool X11Program::start(const QStringList& environment)
     if (windowId.isEmpty())
         return false;
     run({"xdotool", "windowfocus", "--sync", windowId});
-    const QList<QByteArray> geometry = run({"xdotool", "getwindowgeometry", "--shell", windowId}).split('\n');
-    for (const QByteArray& line : geometry) {
-        if (line.startsWith("X="))
-            origin.setX(line.mid(2).toInt());
-        if (line.startsWith("Y="))
-            origin.setY(line.mid(2).toInt());
-    }
+    windowSize();
     // Painted once the listing's white shows left of its lines, at any scale.
     QDeadlineTimer deadline(5000);
     while (!deadline.hasExpired() && colourAt({2, 200}).rgb() != qRgb(0xFF, 0xFF, 0xFF))
@@ -80,9 +75,53 @@ bool X11Program::start(const QStringList& environment)
     return !deadline.hasExpired();
 }
 
+QSize X11Program::windowSize()
+{
+    const QList<QByteArray> geometry = run({"xdotool", "getwindowgeometry", "--shell", windowId}).split('\n');
+    QSize size;
+    for (const QByteArray& line : geometry) {
+        if (line.startsWith("X="))
+            origin.setX(line.mid(2).toInt());
+        if (line.startsWith("Y="))
+            origin.setY(line.mid(2).toInt());
+        if (line.startsWith("WIDTH="))
+            size.setWidth(line.mid(6).toInt());
+        if (line.startsWith("HEIGHT="))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
+}
+
+bool X11Program::waitForZoom(int percent)
+{
+    const QSize expected(int(std::lround(849 * percent / 100.0)), int(std::lround(562 * percent / 100.0)));
+    QDeadlineTimer deadline(3000);
+    for (QSize size = windowSize(); !deadline.hasExpired(); size = windowSize()) {
+        if (std::abs(size.width() - expected.width()) <= 1 &&
+            std::abs(size.height() - expected.height()) <= 1) {
+            zoom = percent / 100.0;
+            return true;
+        }
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+QPoint X11Program::zoomed(QPoint local) const
+{
+    return {int(std::lround(local.x() * zoom)), int(std::lround(local.y() * zoom))};
+}
+
+QRect X11Program::zoomed(const QRect& local) const
+{
+    const QPoint topLeft = zoomed(local.topLeft());
+    const QPoint end = zoomed(local.topLeft() + QPoint(local.width(), local.height()));
+    return {topLeft, end - QPoint(1, 1)};
+}
+
 void X11Program::click(QPoint local) const
 {
-    const QPoint at = origin + local;
+    const QPoint at = origin + zoomed(local);
     // No --sync: it waits forever when the pointer is already there.
     run({"xdotool", "mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
@@ -101,19 +140,20 @@ QImage X11Program::shot() const
 
 QColor X11Program::colourAt(QPoint local) const
 {
-    const QPoint at = origin + local;
+    const QPoint at = origin + zoomed(local);
     return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
 }
 
 int X11Program::yellowLine() const
 {
     const QImage screen = shot();
-    return lineOnYellow([&](int line) { return screen.pixelColor(origin + Place::listingLine(line)); });
+    return lineOnYellow(
+        [&](int line) { return screen.pixelColor(origin + zoomed(Place::listingLine(line))); });
 }
 
 bool X11Program::buttonShowsPicture(const QImage& screen, const QString& name) const
 {
-    const QRect area = Place::buttonArea(name).translated(origin);
+    const QRect area = zoomed(Place::buttonArea(name)).translated(origin);
     int dark = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -168,7 +208,7 @@ QString X11Program::screenText() const
 bool X11Program::screenShowsText() const
 {
     const QImage screen = shot();
-    const QRect text = Place::screenTextArea().translated(origin);
+    const QRect text = zoomed(Place::screenTextArea()).translated(origin);
     const QRgb cream = qRgb(0xFF, 0xFB, 0xF0);
     int marked = 0;
     for (int y = text.top(); y <= text.bottom(); ++y) {

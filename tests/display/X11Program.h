@@ -12,9 +12,19 @@ class X11Program
 public:
     ~X11Program();
 
-    // Starts the program with these extra environment settings ("NAME=value").
-    bool start(const QStringList& environment = {});
+    // Starts the program with these extra environment settings ("NAME=value") and
+    // arguments.
+    bool start(const QStringList& environment = {}, const QStringList& arguments = {});
     qint64 pid() const { return process.processId(); }
+
+    // The window's size on the display, its top-left corner kept in `origin`.
+    QSize windowSize();
+    // Waits until the window has the size of `percent` zoom (within a pixel), then takes
+    // places at that zoom; false if it never does.
+    bool waitForZoom(int percent);
+    // A place at 100%, moved to where the window shows it now.
+    QPoint zoomed(QPoint local) const;
+    QRect zoomed(const QRect& local) const;
 
     void click(QPoint local) const;
     void keys(const QString& keys) const;
@@ -42,6 +52,7 @@ public:
 
     QString windowId;
     QPoint origin;
+    qreal zoom = 1;
     QProcess process;
 };
 

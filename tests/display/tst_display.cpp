@@ -83,6 +83,40 @@ private:
         return {first, last};
     }
 
+    // The smallest rectangle, relative to `area`, that holds its ink (as inkRows finds
+    // it). A zoomed area's edges may be a pixel off the box's, so the search keeps
+    // clear of them.
+    static QRect inkBounds(const QImage& screen, const QRect& area)
+    {
+        const QRect inside = area.adjusted(3, 3, -3, -3);
+        const QColor background = screen.pixelColor(inside.topLeft());
+        QRect ink;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor c = screen.pixelColor(x, y);
+                if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                        std::abs(c.blue() - background.blue()) >
+                    150)
+                    ink |= QRect(x - area.left(), y - area.top(), 1, 1);
+            }
+        }
+        return ink;
+    }
+
+    // How far, in pixels, the ink's edges stand from where the ink at 100% puts them
+    // when its place within its box is enlarged by `factor`.
+    static qreal offProportion(const QRect& ink, const QRect& atNormal, qreal factor)
+    {
+        const qreal edges[][2] = {{qreal(ink.left()), atNormal.left() * factor},
+                                  {qreal(ink.top()), atNormal.top() * factor},
+                                  {ink.right() + 1.0, (atNormal.right() + 1) * factor},
+                                  {ink.bottom() + 1.0, (atNormal.bottom() + 1) * factor}};
+        qreal worst = 0;
+        for (const auto& edge : edges)
+            worst = std::max(worst, std::abs(edge[0] - edge[1]));
+        return worst;
+    }
+
     // The contrast (1 to 21, as WCAG measures it) of the ink in `area` with the area's
     // background, taken at `backgroundAt`. The ink is the commonest other colour: that
     // of the glyphs' full pixels, not of their edges or of the text cursor.
@@ -478,6 +512,79 @@ private slots:
         QVERIFY(program.process.waitForFinished(1000));
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 0);
+    }
+
+    // Each zoom step under X: the window fixed at the designed size times the factor,
+    // and a cell's digit and a listing line's text where they stand at 100%, enlarged.
+    void zoomKeepsProportions()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        program.keys(QStringLiteral("F5 F8 F8"));
+        QVERIFY(program.waitForLine(8) >= 0);
+        const QRect cell = Place::cellBox(1);
+        const QRect line = Place::listingLineArea(3);
+        const QImage normal = program.shot();
+        const QRect digitAtNormal = inkBounds(normal, cell.translated(program.origin));
+        const QRect textAtNormal = inkBounds(normal, line.translated(program.origin));
+        QVERIFY(digitAtNormal.isValid() && textAtNormal.isValid());
+
+        const struct
+        {
+            const char* keys;
+            int percent;
+        } steps[] = {{"ctrl+plus", 125}, {"ctrl+KP_Add", 150}, {"ctrl+equal", 175},       {"ctrl+plus", 200},
+                     {"ctrl+plus", 200}, {"ctrl+minus", 175},  {"ctrl+KP_Subtract", 150}, {"ctrl+0", 100}};
+        for (const auto& step : steps) {
+            program.keys(QString::fromLatin1(step.keys));
+            QVERIFY2(
+                program.waitForZoom(step.percent),
+                qPrintable(QStringLiteral("%1: not %2%").arg(QLatin1String(step.keys)).arg(step.percent)));
+            const QSize size = program.windowSize();
+            const QString hints =
+                QString::fromUtf8(run({"xprop", "-id", program.windowId, "WM_NORMAL_HINTS"}));
+            QVERIFY2(hints.contains(
+                         QStringLiteral("minimum size: %1 by %2").arg(size.width()).arg(size.height())) &&
+                         hints.contains(
+                             QStringLiteral("maximum size: %1 by %2").arg(size.width()).arg(size.height())),
+                     qPrintable(hints));
+            QTest::qWait(200); // the repaint
+            const QImage screen = program.shot();
+            const qreal factor = step.percent / 100.0;
+            const qreal digitOff = offProportion(
+                inkBounds(screen, program.zoomed(cell).translated(program.origin)), digitAtNormal, factor);
+            const qreal textOff = offProportion(
+                inkBounds(screen, program.zoomed(line).translated(program.origin)), textAtNormal, factor);
+            qInfo("%d%%: %dx%d, digit %.2f px and listing text %.2f px from proportion", step.percent,
+                  size.width(), size.height(), digitOff, textOff);
+            QVERIFY2(digitOff <= 2 && textOff <= 2,
+                     qPrintable(QStringLiteral("%1 and %2").arg(digitOff).arg(textOff)));
+        }
+        QCOMPARE(program.yellowLine(), 8);
+    }
+
+    // At 200% every key does what it does at 100%.
+    void keysAtDoubleZoom()
+    {
+        X11Program program;
+        QVERIFY(program.start({}, {QStringLiteral("--zoom"), QStringLiteral("200")}));
+        QVERIFY(program.waitForZoom(200));
+        program.click(Place::screenArea());
+        program.keys(QStringLiteral("F5"));
+        QVERIFY(program.waitForLine(6) >= 0);
+        program.keys(QStringLiteral("F8"));
+        QVERIFY(program.waitForLine(7) >= 0);
+        program.keys(QStringLiteral("F6"));
+        QVERIFY(program.waitForLine(0) >= 0);
+        QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
+        program.keys(QStringLiteral("F7"));
+        QVERIFY(program.waitForLine(6) >= 0);
+        QVERIFY(program.waitForLine(7, 2000) >= 0);
+        program.keys(QStringLiteral("F6"));
+        QVERIFY(program.waitForLine(0) >= 0);
+        run({"xclip", "-selection", "clipboard"}, "before");
+        program.keys(QStringLiteral("ctrl+c"));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 5000));
     }
 };
 

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
+
+#include "window/Zoom.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// The options QGuiApplication, QApplication and the X11 platform take, with and without
+// a value; they are theirs to read.
+const char* const qtOptionsWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "geometry",
+                                          "qwindowicon",
+                                          "icon",
+                                          "qwindowtitle",
+                                          "title",
+                                          "session",
+                                          "display",
+                                          "name",
+                                          "visual",
+                                          "style",
+                                          "stylesheet"};
+const char* const qtSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void addQtOptions(QCommandLineParser& parser)
+{
+    for (const char* name : qtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : qtSwitches) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+int answer(const QString& text)
+{
+    std::fputs(qPrintable(text), stdout);
+    return EXIT_SUCCESS;
+}
+
+int refuse(const QString& mistake, const QCommandLineParser& parser)
+{
+    std::fprintf(stderr, "%s: %s\n%s", qPrintable(QCoreApplication::applicationName()), qPrintable(mistake),
+                 qPrintable(parser.helpText()));
+    return EXIT_FAILURE;
+}
+} // namespace
+
+std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words, such as -platform.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Watch a Pascal program find the maximum of an array, one statement at a time.\n"
+                       "Keys: F5 Start, F8 Next, F6 Stop, F7 Auto, Ctrl+C copies the listing,\n"
+                       "Ctrl+plus and Ctrl+minus zoom the window, Ctrl+0 brings it back to 100%."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption zoom(
+        QStringLiteral("zoom"),
+        QStringLiteral("Open the window at PERCENT of its size: %1.").arg(Zoom::stepList()),
+        QStringLiteral("PERCENT"), QString::number(Zoom::normal));
+    parser.addOptions({help, version, zoom});
+    addQtOptions(parser);
+
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText(), parser);
+    if (parser.isSet(help))
+        return answer(parser.helpText());
+    if (parser.isSet(version))
+        return answer(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()),
+                      parser);
+    const std::optional<int> percent = Zoom::stepNamed(parser.value(zoom));
+    if (!percent)
+        return refuse(QStringLiteral("--zoom takes %1, not '%2'.").arg(Zoom::stepList(), parser.value(zoom)),
+                      parser);
+    return StartOptions{*percent};
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+#include <variant>
+
+// What the command line asks the window for.
+struct StartOptions
+{
+    int zoomPercent;
+};
+
+// Reads the program's arguments before any display is opened. Qt's own options
+// (-platform, -style, ...) are let through for the application to take. --help and
+// --version are answered on standard output, mistakes on standard error; either
+// way the program ends with the exit status returned.
+std::variant<StartOptions, int> readCommandLine(const QStringList& arguments);

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program's command line, answered with no display: each row gives the arguments,
+# the exit status, where the first line goes, a text that line must hold, and whether
+# the usage follows.
+# Usage: command_line.sh ARRAYMAX VERSION
+set -uo pipefail
+program=$1
+version=$2
+failures=0
+
+# arguments | status | stream | first line holds | usage follows
+cases=(
+    "--help|0|out|Usage: |yes"
+    "-h|0|out|Usage: |yes"
+    "--version|0|out|arraymax $version|no"
+    "-v|0|out|arraymax $version|no"
+    "--frobnicate|1|err|arraymax: Unknown option 'frobnicate'.|yes"
+    "--zoom 130|1|err|arraymax: --zoom takes 100, 125, 150, 175 or 200, not '130'.|yes"
+    "--zoom=big|1|err|arraymax: --zoom takes 100, 125, 150, 175 or 200, not 'big'.|yes"
+    "--zoom|1|err|arraymax: Missing value after '--zoom'.|yes"
+    "lesson.pas|1|err|arraymax: unexpected argument 'lesson.pas'.|yes"
+    "-style Fusion -reverse --version|0|out|arraymax $version|no"
+    "--zoom 150|1|err|no graphical display could be opened|no"
+    "-platform offscreen --zoom 175 --help|0|out|Usage: |yes"
+)
+
+for case in "${cases[@]}"; do
+    IFS='|' read -r arguments status stream first usage <<<"$case"
+    read -ra words <<<"$arguments"
+    out=$(mktemp)
+    err=$(mktemp)
+    timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "${words[@]}" >"$out" 2>"$err"
+    got=$?
+    [ "$stream" = out ] && shown=$out other=$err || { shown=$err; other=$out; }
+    problem=""
+    [ "$got" -eq "$status" ] || problem="exit status $got, expected $status"
+    [ -z "$problem" ] && ! head -n 1 "$shown" | grep -qF -- "$first" && problem="first line is not: $first"
+    [ -z "$problem" ] && [ -s "$other" ] && problem="the other stream is not empty"
+    [ -z "$problem" ] && [ "$usage" = yes ] && ! grep -q -- '--zoom <PERCENT>' "$shown" && problem="no usage"
+    [ -z "$problem" ] && [ "$usage" = no ] && [ "$(wc -l <"$shown")" -ne 1 ] && problem="more than one line"
+    if [ -n "$problem" ]; then
+        echo "FAIL arraymax $arguments: $problem"
+        sed 's/^/    /' "$out" "$err"
+        failures=$((failures + 1))
+    else
+        echo "ok   arraymax $arguments"
+    fi
+    rm -f "$out" "$err"
+done
+
+# Qt's own options reach Qt: the platform named on the command line is the one it
+# fails to find.
+line=$(timeout 10 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:0 "$program" -platform missingplugin 2>&1)
+if [ $? -eq 1 ] && grep -qF 'Could not find the Qt platform plugin "missingplugin"' <<<"$line"; then
+    echo "ok   arraymax -platform missingplugin"
+else
+    echo "FAIL arraymax -platform missingplugin: $line"
+    failures=$((failures + 1))
+fi
+exit $((failures > 0))
