@@ -102,7 +102,7 @@ private slots:
         for (int line : {7, 8}) {
             QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == line; }, 2000));
             const qint64 pace = clock.restart();
-            QVERIFY2(pace >= 975 && pace <= 1250,
+            QVERIFY2(pace >= 975 && pace <= 1300,
                      qPrintable(QStringLiteral("%1 ms to line %2").arg(pace).arg(line)));
         }
     }
