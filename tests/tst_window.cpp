@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QScrollBar>
 
 // The window as it opens: caption, frame, layout, look, and where the keyboard focus goes.
 class WindowTest : public QObject
@@ -58,6 +59,7 @@ private slots:
         QTest::newRow("code7 a pixel left") << "code7" << QRect(3, 175, 370, 33);
         QTest::newRow("code17") << "code17" << QRect(4, 474, 370, 33);
         QTest::newRow("m5") << "m5" << QRect(352, 30, 81, 81);
+        QTest::newRow("Label3 under m3") << "Label3" << QRect(208, 117, 25, 23);
         QTest::newRow("xx") << "xx" << QRect(4, 31, 81, 81);
         QTest::newRow("Label8") << "Label8" << QRect(4, 2, 443, 23);
         QTest::newRow("Memo1") << "Memo1" << QRect(1, 26, 447, 201);
@@ -321,6 +323,7 @@ private slots:
             QVERIFY(lightness(depth, 100) < lightness(right - depth, 100));
         }
         QCOMPARE(screen.pixelColor(100, 100).rgb(), Colour::cream.rgb());
+        QVERIFY(window.control<OutputScreen>(QStringLiteral("Memo1"))->verticalScrollBar()->isVisible());
     }
 
     void focusStartsOnScreen()
