@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The mutation pass: applies each fault of faults.tsv alone to a scratch copy of the
+# sources, rebuilds incrementally and runs every suite, the display suite included.
+# A fault that any suite fails on is killed; one that passes them all survived.
+# Not part of CI: it takes a build and a test run per fault.
+#
+#   scripts/mutation/mutation.sh [FAULT_ID ...]    (all faults when none is named)
+#
+# Results go to $MUTATION_DIR/results.tsv (default /tmp/arraymax-mutation): id, killed,
+# survived or no-build, and the suites that failed. The offscreen suites run first;
+# the display suite runs only for a fault they all pass.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+repo="$(cd "$here/../.." && pwd)"
+scratch="${MUTATION_DIR:-/tmp/arraymax-mutation}"
+jobs="${MUTATION_JOBS:-4}"
+table="$here/faults.tsv"
+src="$scratch/src"
+build="$src/build"
+
+mkdir -p "$src"
+# Unchanged files keep their times, so the scratch build stays incremental.
+tar -C "$repo" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$src" -xf -
+# A pass cut short leaves its fault's file restored above with an older time than the
+# objects built from the fault: make it newer so it is built again.
+[ -f "$scratch/applied" ] && touch "$src/$(cat "$scratch/applied")"
+(cd "$src" && cmake --preset test >/dev/null)
+# The program and the suites; the benchmarks are left out.
+mapfile -t targets < <(ninja -C "$build" -t targets all | sed -n 's/^\(tst_[a-z_]*\|arraymax\): .*/\1/p')
+cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null
+
+if (($#)); then
+    ids=("$@")
+else
+    mapfile -t ids < <(grep -v '^#' "$table" | cut -f1)
+fi
+
+results="$scratch/results.tsv"
+: >"$results"
+for id in "${ids[@]}"; do
+    file="$(python3 "$here/apply.py" "$table" "$id" "$src" "$scratch/original")"
+    echo "$file" >"$scratch/applied"
+    verdict=survived
+    failed=""
+    if ! cmake --build "$build" -j "$jobs" --target "${targets[@]}" >"$scratch/build.log" 2>&1; then
+        verdict=no-build
+    elif ! (cd "$build" && ctest -j "$jobs" -LE display >"$scratch/ctest.log" 2>&1) ||
+        ! (cd "$build" && ctest -L display >>"$scratch/ctest.log" 2>&1); then
+        verdict=killed
+        failed="$(grep -oE '[0-9]+ - [a-z_]+ \(' "$scratch/ctest.log" | sed 's/^[0-9]* - //; s/ ($//' | paste -sd, -)"
+    fi
+    cp "$scratch/original" "$src/$file"
+    rm "$scratch/applied"
+    printf '%s\t%s\t%s\n' "$id" "$verdict" "$failed" | tee -a "$results"
+done
+echo "killed $(grep -c $'\tkilled' "$results" || true), survived $(grep -c $'\tsurvived' "$results" || true), no-build $(grep -c $'\tno-build' "$results" || true)"
