@@ -8,7 +8,7 @@
 #   scripts/mutation/mutation.sh [FAULT_ID ...]    (all faults when none is named)
 #
 # Results go to $MUTATION_DIR/results.tsv (default /tmp/arraymax-mutation): id, killed,
-# survived or no-build, and the suites that failed. The offscreen suites run first;
+# survived or no-build, and the suites that failed, whose output stays in killed-ID.log. The offscreen suites run first;
 # the display suite runs only for a fault they all pass.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -49,6 +49,7 @@ for id in "${ids[@]}"; do
         ! (cd "$build" && ctest -L display >>"$scratch/ctest.log" 2>&1); then
         verdict=killed
         failed="$(grep -oE '[0-9]+ - [a-z_]+ \(' "$scratch/ctest.log" | sed 's/^[0-9]* - //; s/ ($//' | paste -sd, -)"
+        cp "$scratch/ctest.log" "$scratch/killed-$id.log"
     fi
     cp "$scratch/original" "$src/$file"
     rm "$scratch/applied"
