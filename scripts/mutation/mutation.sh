@@ -8,8 +8,10 @@
 #   scripts/mutation/mutation.sh [FAULT_ID ...]    (all faults when none is named)
 #
 # Results go to $MUTATION_DIR/results.tsv (default /tmp/arraymax-mutation): id, killed,
-# survived or no-build, and the suites that failed, whose output stays in killed-ID.log. The offscreen suites run first;
-# the display suite runs only for a fault they all pass.
+# survived or no-build, and the suites that failed, whose output stays in killed-ID.log.
+# The offscreen suites run first; the display suite runs only for a fault they all pass.
+# A loaded machine can fail a timed display check: read the log of a fault killed by
+# tst_display alone before believing it. scripts/mutation/results.tsv holds the last pass.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
@@ -20,11 +22,10 @@ src="$scratch/src"
 build="$src/build"
 
 mkdir -p "$src"
-# Unchanged files keep their times, so the scratch build stays incremental.
-tar -C "$repo" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$src" -xf -
-# A pass cut short leaves its fault's file restored above with an older time than the
-# objects built from the fault: make it newer so it is built again.
-[ -f "$scratch/applied" ] && touch "$src/$(cat "$scratch/applied")"
+# Only files whose text differs are copied, with a new time: unchanged ones keep theirs,
+# so the scratch build stays incremental, and one a fault left behind (a pass cut short,
+# a fault that did not build) is built again.
+python3 "$here/sync.py" "$repo" "$src"
 (cd "$src" && cmake --preset test >/dev/null)
 # The program and the suites; the benchmarks are left out.
 mapfile -t targets < <(ninja -C "$build" -t targets all | sed -n 's/^\(tst_[a-z_]*\|arraymax\): .*/\1/p')
@@ -40,19 +41,17 @@ results="$scratch/results.tsv"
 : >"$results"
 for id in "${ids[@]}"; do
     file="$(python3 "$here/apply.py" "$table" "$id" "$src" "$scratch/original")"
-    echo "$file" >"$scratch/applied"
     verdict=survived
     failed=""
     if ! cmake --build "$build" -j "$jobs" --target "${targets[@]}" >"$scratch/build.log" 2>&1; then
         verdict=no-build
-    elif ! (cd "$build" && ctest -j "$jobs" -LE display >"$scratch/ctest.log" 2>&1) ||
-        ! (cd "$build" && ctest -L display >>"$scratch/ctest.log" 2>&1); then
+    elif ! (cd "$build" && ctest -j "$jobs" -LE display --output-on-failure >"$scratch/ctest.log" 2>&1) ||
+        ! (cd "$build" && ctest -L display --output-on-failure >>"$scratch/ctest.log" 2>&1); then
         verdict=killed
         failed="$(grep -oE '[0-9]+ - [a-z_]+ \(' "$scratch/ctest.log" | sed 's/^[0-9]* - //; s/ ($//' | paste -sd, -)"
         cp "$scratch/ctest.log" "$scratch/killed-$id.log"
     fi
     cp "$scratch/original" "$src/$file"
-    rm "$scratch/applied"
     printf '%s\t%s\t%s\n' "$id" "$verdict" "$failed" | tee -a "$results"
 done
 echo "killed $(grep -c $'\tkilled' "$results" || true), survived $(grep -c $'\tsurvived' "$results" || true), no-build $(grep -c $'\tno-build' "$results" || true)"
