@@ -13,6 +13,7 @@ inline const QColor yellow{0xFF, 0xFF, 0x00};
 inline const QColor blue{0x00, 0x00, 0xFF};
 inline const QColor green{0x00, 0x80, 0x00};
 inline const QColor maroon{0x80, 0x00, 0x00};
+inline const QColor silver{0xC0, 0xC0, 0xC0};
 inline const QColor cream{0xFF, 0xFB, 0xF0};
 inline const QColor lightOrange{0xFF, 0xC2, 0x80};
 // The desktop's colours, which the program takes from the application palette.
@@ -31,6 +32,10 @@ inline QColor btnHighlight()
 inline QColor btnShadow()
 {
     return QGuiApplication::palette().color(QPalette::Active, QPalette::Dark);
+}
+inline QColor windowText()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
 }
 } // namespace Colour
 

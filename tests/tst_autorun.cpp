@@ -2,6 +2,8 @@
 #include "WindowDriver.h"
 #include "widgets/Look.h"
 
+#include <QElapsedTimer>
+
 // The window's timer, which paces an automatic run: on while the run is automatic,
 // re-armed after each step it asks for.
 class AutoRunTest : public QObject
@@ -89,12 +91,20 @@ private slots:
                  QStringLiteral("    2    3    4    5    2\r\nМаксимум = 5\r\nПрограмма закончена..."));
     }
 
+    // One step a second from the end of the last: never early, and late by no more than
+    // a loaded machine's event loop can explain.
     void realTicksPaceTheRun()
     {
         WindowDriver window;
+        QElapsedTimer clock;
         window.click(QStringLiteral("bbAuto"));
-        QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == 7; }, 2000));
-        QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == 8; }, 2000));
+        clock.start();
+        for (int line : {7, 8}) {
+            QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == line; }, 2000));
+            const qint64 pace = clock.restart();
+            QVERIFY2(pace >= 975 && pace <= 1300,
+                     qPrintable(QStringLiteral("%1 ms to line %2").arg(pace).arg(line)));
+        }
     }
 };
 

@@ -29,6 +29,19 @@ private:
         return -1;
     }
 
+    // The smallest rectangle holding every pixel of the colour.
+    static QRect extent(const QImage& image, const QColor& colour)
+    {
+        QRect found;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).rgb() == colour.rgb())
+                    found |= QRect(x, y, 1, 1);
+            }
+        }
+        return found;
+    }
+
 private slots:
     void initTestCase() { setUpLook(); }
 
@@ -46,6 +59,7 @@ private slots:
         QVERIFY(pixelsOf(image, Colour::blue) > 50);
     }
 
+    // The highlight copy shows one pixel right of and below the shadow's text.
     void disabledCaptionIsEmbossed()
     {
         EmbossedLabel caption(QStringLiteral("Массив M:"), nullptr);
@@ -55,6 +69,10 @@ private slots:
         const QImage image = caption.grab().toImage();
         QVERIFY(pixelsOf(image, Colour::btnShadow()) > 20);
         QVERIFY(pixelsOf(image, Colour::btnHighlight()) > 5);
+        const QRect shadow = extent(image, Colour::btnShadow());
+        const QRect highlight = extent(image, Colour::btnHighlight());
+        QCOMPARE(highlight.right(), shadow.right() + 1);
+        QCOMPARE(highlight.bottom(), shadow.bottom() + 1);
     }
 
     // "E" rests on the baseline, which Windows puts the font's Windows ascent below the

@@ -3,30 +3,16 @@
 #include "widgets/OutputScreen.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
-// The screen area: its line operations on a text with CR LF breaks, where its lines
-// stand, and a scroll bar repainted only when there is something to show.
+// The screen area: its line operations on a text with CR LF breaks, and where its lines
+// stand.
 class OutputScreenTest : public QObject
 {
     Q_OBJECT
 
 private:
-    class PaintCounter : public QObject
-    {
-    public:
-        int paints = 0;
-
-    protected:
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    };
-
     // A screen holding `text`: its first line appended, every other one added.
     static void write(OutputScreen& memo, const QString& text)
     {
@@ -146,27 +132,6 @@ private slots:
         QVERIFY2(writtenAfter > 60, qPrintable(QString::number(writtenAfter)));
         QCOMPARE(top(2) - top(1), writtenAfter);
         QCOMPARE(top(3) - top(2), writtenAfter);
-    }
-
-    void scrollBarRepaintsOnlyWhenThereIsSomethingToScroll()
-    {
-        OutputScreen memo(nullptr);
-        memo.resize(447, 201);
-        memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
-        PaintCounter counter;
-        memo.verticalScrollBar()->installEventFilter(&counter);
-        for (int line = 0; line < 3; ++line) {
-            memo.addLine(QStringLiteral("line"));
-            QCoreApplication::processEvents();
-        }
-        QCOMPARE(counter.paints, 0);
-        for (int line = 0; line < 10; ++line) {
-            memo.addLine(QStringLiteral("line"));
-            QCoreApplication::processEvents();
-        }
-        QVERIFY(memo.verticalScrollBar()->maximum() > 0);
-        QVERIFY(counter.paints > 0);
     }
 };
 

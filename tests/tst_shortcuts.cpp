@@ -175,13 +175,27 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), expectedListing);
     }
 
-    void ctrlShiftCIsNoShortcut()
+    // Only Ctrl+C copies the listing: not with another modifier, nor the desktop's other
+    // copy keys.
+    void otherCopyKeysCopyNothing_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+Shift+C") << int(Qt::Key_C) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
+        QTest::newRow("Copy key") << int(Qt::Key_Copy) << int(Qt::NoModifier);
+        QTest::newRow("F16") << int(Qt::Key_F16) << int(Qt::NoModifier);
+    }
+    void otherCopyKeysCopyNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         WindowDriver window;
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QWidget* memo = window.control(QStringLiteral("Memo1"));
         memo->setFocus();
-        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        // With no text: QTest has no character for the Copy key.
+        QTest::sendKeyEvent(QTest::Click, memo, Qt::Key(key), QString(), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pixels.h"
+#include "RunDriver.h"
 #include "WindowDriver.h"
 #include "widgets/Look.h"
 
@@ -8,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QScrollBar>
 
 // The window as it opens: caption, frame, layout, look, and where the keyboard focus goes.
 class WindowTest : public QObject
@@ -57,6 +59,7 @@ private slots:
         QTest::newRow("code7 a pixel left") << "code7" << QRect(3, 175, 370, 33);
         QTest::newRow("code17") << "code17" << QRect(4, 474, 370, 33);
         QTest::newRow("m5") << "m5" << QRect(352, 30, 81, 81);
+        QTest::newRow("Label3 under m3") << "Label3" << QRect(208, 117, 25, 23);
         QTest::newRow("xx") << "xx" << QRect(4, 31, 81, 81);
         QTest::newRow("Label8") << "Label8" << QRect(4, 2, 443, 23);
         QTest::newRow("Memo1") << "Memo1" << QRect(1, 26, 447, 201);
@@ -119,7 +122,96 @@ private slots:
             QCOMPARE(background(box), Colour::infoBk());
             QCOMPARE(fontColor(box), Colour::maroon);
         }
-        QCOMPARE(window.control(QStringLiteral("Memo1"))->palette().color(QPalette::Base), Colour::cream);
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(fontColor(window.label(QStringLiteral("Label%1").arg(i))), Colour::silver);
+        const QPalette screen = window.control(QStringLiteral("Memo1"))->palette();
+        QCOMPARE(screen.color(QPalette::Base), Colour::cream);
+        QCOMPARE(screen.color(QPalette::Text), Colour::windowText());
+    }
+
+    // Each kind of text in its face, size and weight, as drawn.
+    void fonts_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("listing") << "code1" << 24 << true;
+        QTest::newRow("listing, last line") << "code17" << 24 << true;
+        QTest::newRow("screen") << "Memo1" << 27 << true;
+        QTest::newRow("cell") << "m1" << 64 << false;
+        QTest::newRow("X") << "xx" << 64 << false;
+        QTest::newRow("MAX") << "lMax" << 64 << false;
+        QTest::newRow("caption") << "Label6" << 19 << false;
+        QTest::newRow("screen caption") << "Label8" << 19 << false;
+        QTest::newRow("index") << "Label3" << 19 << false;
+        QTest::newRow("credit line") << "Label9" << 11 << false;
+        QTest::newRow("button") << "bbStart" << 11 << false;
+    }
+    void fonts()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        WindowDriver window;
+        const QFontInfo font(window.control(control)->font());
+        QCOMPARE(font.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(font.bold(), bold);
+    }
+
+    // After every step of a whole run, every listing line and box shows the colours of
+    // the run's picture: the current line on yellow, the others on white; inks and box
+    // backgrounds by what they mean.
+    void everyStepInItsColours()
+    {
+        WindowDriver window;
+        RunDriver run;
+        window.supplyCells({3, 5, 2, 4, 2});
+        run.supplyCells({3, 5, 2, 4, 2});
+        window.click(QStringLiteral("bbStart"));
+        run.command(QStringLiteral("Start"));
+        const auto ink = [](LineInk meaning) {
+            switch (meaning) {
+            case LineInk::Plain:
+                return Colour::black;
+            case LineInk::Loop:
+                return Colour::blue;
+            case LineInk::ConditionTrue:
+            case LineInk::BranchStatement:
+                return Colour::green;
+            case LineInk::ConditionFalse:
+                return Colour::maroon;
+            }
+            return QColor();
+        };
+        const auto boxBackground = [](Access access) {
+            return access == Access::Written ? Colour::yellow
+                   : access == Access::Read  ? Colour::lightOrange
+                                             : Colour::infoBk();
+        };
+        const auto checkBox = [&](const QString& name, const Box& box) {
+            const QLabel* label = window.label(name);
+            QCOMPARE(label->text(), box.value ? QString::number(*box.value) : QStringLiteral("?!"));
+            QCOMPARE(background(label), boxBackground(box.access));
+            QCOMPARE(fontColor(label), Colour::maroon);
+        };
+        for (int step = 0; step < 40; ++step) {
+            const Picture& shown = run.shown;
+            for (int line = 1; line <= 17; ++line) {
+                QCOMPARE(background(window.listingLine(line)),
+                         line == shown.currentLine ? Colour::yellow : Colour::white);
+                QCOMPARE(fontColor(window.listingLine(line)), ink(shown.inks[line]));
+            }
+            for (int i = 1; i <= 5; ++i)
+                checkBox(QStringLiteral("m%1").arg(i), shown.cells[i]);
+            checkBox(QStringLiteral("xx"), shown.x);
+            checkBox(QStringLiteral("lMax"), shown.max);
+            if (!window.button(QStringLiteral("bbNext"))->isEnabled())
+                break;
+            window.click(QStringLiteral("bbNext"));
+            run.command(QStringLiteral("Next"));
+        }
+        QCOMPARE(window.enabledButtons(), QStringLiteral("Start Auto"));
     }
 
     // The view draws each picture the run yields: the yellow line, the listing's inks,
@@ -231,6 +323,7 @@ private slots:
             QVERIFY(lightness(depth, 100) < lightness(right - depth, 100));
         }
         QCOMPARE(screen.pixelColor(100, 100).rgb(), Colour::cream.rgb());
+        QVERIFY(window.control<OutputScreen>(QStringLiteral("Memo1"))->verticalScrollBar()->isVisible());
     }
 
     void focusStartsOnScreen()

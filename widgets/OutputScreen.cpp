@@ -3,7 +3,6 @@
 
 #include "WindowsMetrics.h"
 
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,23 +12,6 @@ namespace {
 const QString lineBreak = QStringLiteral("\r\n");
 // Between the sunken edge and the text, as a Windows text box leaves it.
 constexpr qreal textMargin = 1;
-
-// Each written line changes the scroll bar's page step. While there is nothing to scroll
-// that changes nothing on the screen, yet Qt repaints the bar, and Fusion fills its
-// groove in worker threads: half a millisecond per write. Such changes are left unpainted.
-class QuietScrollBar : public QScrollBar
-{
-public:
-    QuietScrollBar() : QScrollBar(Qt::Vertical) {}
-
-protected:
-    void sliderChange(SliderChange change) override
-    {
-        if (change == SliderStepsChange && minimum() == maximum())
-            return;
-        QScrollBar::sliderChange(change);
-    }
-};
 } // namespace
 
 OutputScreen::OutputScreen(QWidget* parent) : QTextEdit(parent)
@@ -40,7 +22,6 @@ OutputScreen::OutputScreen(QWidget* parent) : QTextEdit(parent)
     setUndoRedoEnabled(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBar(new QuietScrollBar);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     document()->setDocumentMargin(textMargin);

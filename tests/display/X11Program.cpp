@@ -218,6 +218,38 @@ bool X11Program::screenShowsText() const
     return marked > 200;
 }
 
+QList<QImage> X11Program::icons() const
+{
+    xcb_connection_t* connection = testConnection();
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, windowId.toUInt(), atom(connection, "_NET_WM_ICON"),
+                         XCB_ATOM_CARDINAL, 0, 1 << 20),
+        nullptr);
+    QList<QImage> found;
+    if (!reply)
+        return found;
+    // Each picture: its width, its height, then its ARGB pixels row by row.
+    const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
+    const int length = xcb_get_property_value_length(reply) / 4;
+    for (int at = 0; at + 2 <= length;) {
+        const int width = int(data[at]);
+        const int height = int(data[at + 1]);
+        at += 2;
+        if (width <= 0 || height <= 0 || at + width * height > length)
+            break;
+        QImage picture(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                picture.setPixel(x, y, data[at + y * width + x]);
+        }
+        found << picture;
+        at += width * height;
+    }
+    std::free(reply);
+    return found;
+}
+
 void X11Program::requestClose() const
 {
     xcb_connection_t* connection = testConnection();

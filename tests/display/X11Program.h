@@ -47,6 +47,9 @@ public:
     // text, or a selection.
     bool screenShowsText() const;
 
+    // The pictures the window gives the taskbar and window lists (_NET_WM_ICON).
+    QList<QImage> icons() const;
+
     // Asks the window to close, as its close box does.
     void requestClose() const;
 

@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 // The built program on a real X display, used with real clicks and key presses.
@@ -193,6 +194,63 @@ private slots:
             QCOMPARE(program.colourAt(Place::cell(i)).rgb(), Colour::infoBk().rgb());
         QCOMPARE(program.colourAt(Place::xBox()).rgb(), Colour::infoBk().rgb());
         QCOMPARE(program.colourAt(Place::maxBox()).rgb(), Colour::infoBk().rgb());
+    }
+
+    // The taskbar and window lists show the monitor picture in each of its sizes.
+    void windowCarriesTheIcon()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        QList<int> sizes;
+        for (const QImage& icon : program.icons()) {
+            sizes << icon.width();
+            QCOMPARE(icon.height(), icon.width());
+            const QImage picture =
+                QImage(QStringLiteral(ARRAYMAX_RESOURCES "/monitor-%1.png").arg(icon.width()), "PNG")
+                    .convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(picture.size(), icon.size());
+            int differing = 0;
+            for (int y = 0; y < icon.height(); ++y) {
+                for (int x = 0; x < icon.width(); ++x) {
+                    const QRgb shown = icon.pixel(x, y);
+                    const QRgb drawn = picture.pixel(x, y);
+                    differing +=
+                        qAlpha(drawn) == 255 ? shown != drawn : std::abs(qAlpha(shown) - qAlpha(drawn)) > 1;
+                }
+            }
+            QCOMPARE(differing, 0);
+        }
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, (QList<int>{16, 24, 32, 48}));
+    }
+
+    // The program's own generator: every cell of a real run is 2, 3, 4 or 5, each of them
+    // comes up, and each launch draws values of its own. Five runs a launch, two launches:
+    // fifty draws, enough that a value missing or a repeated launch is no chance.
+    void realRunsDrawTwoToFive()
+    {
+        const QString fillAndWrite =
+            QStringLiteral("F5 ") + QStringList(21, QStringLiteral("F8")).join(QLatin1Char(' '));
+        QList<QList<int>> launches;
+        for (int launch = 0; launch < 2; ++launch) {
+            X11Program program;
+            QVERIFY(program.start());
+            QList<int> drawn;
+            for (int run = 0; run < 5; ++run) {
+                program.keys(fillAndWrite + QStringLiteral(" F6"));
+                const QString values = program.screenText().section(QLatin1Char('\n'), 0, 0);
+                QCOMPARE(values.size(), 25);
+                for (const QString& value : values.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    drawn << value.toInt();
+            }
+            QCOMPARE(drawn.size(), 25);
+            launches << drawn;
+        }
+        QList<int> seen = launches[0] + launches[1];
+        std::sort(seen.begin(), seen.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        QCOMPARE(seen, (QList<int>{2, 3, 4, 5}));
+        QVERIFY(launches[0] != launches[1]);
     }
 
     // Text stands where Windows puts it: the baseline the font's Windows ascent
