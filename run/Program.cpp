@@ -50,9 +50,7 @@ Picture Program::step()
     case 1: // for x := 1 to 5 do, filling
         highlightLine(7);
         markLoopLines({7, 8});
-        x = 1;
-        shown.x.value = x;
-        shown.x.access = Access::Written;
+        assignX(1);
         announce(loopVariable());
         nextStep = 2;
         break;
@@ -67,19 +65,15 @@ Picture Program::step()
         break;
     case 3: // next x of the filling loop
         highlightLine(7);
-        x = x + 1;
+        assignX(x + 1);
         highlightCell(0, Access::None);
-        shown.x.value = x;
-        shown.x.access = Access::Written;
         announce(loopVariable());
         nextStep = x > Cells ? 4 : 2;
         break;
     case 4: // for x := 1 to 5 do, writing
         highlightLine(9);
         markLoopLines({9, 10});
-        x = 1;
-        shown.x.value = x;
-        shown.x.access = Access::Written;
+        assignX(1);
         announce(loopVariable());
         nextStep = 5;
         break;
@@ -92,11 +86,9 @@ Picture Program::step()
         nextStep = 6;
         break;
     case 6: // next x of the writing loop
-        x = x + 1;
+        assignX(x + 1);
         highlightLine(9);
         highlightCell(0, Access::None);
-        shown.x.value = x;
-        shown.x.access = Access::Written;
         announce(loopVariable());
         nextStep = x > Cells ? 7 : 5;
         break;
@@ -121,9 +113,7 @@ Picture Program::step()
         markLoopLines({13, 14, 15});
         highlightCell(0, Access::None);
         shown.max.access = Access::None;
-        x = 2;
-        shown.x.value = x;
-        shown.x.access = Access::Written;
+        assignX(2);
         announce(loopVariable());
         nextStep = 10;
         break;
@@ -154,11 +144,9 @@ Picture Program::step()
     case 12: // next x of the search loop
         highlightLine(13);
         markLoopLines({13, 14, 15});
-        x = x + 1;
+        assignX(x + 1);
         highlightCell(0, Access::None);
         shown.max.access = Access::None;
-        shown.x.value = x;
-        shown.x.access = Access::Written;
         announce(loopVariable());
         nextStep = x > Cells ? 13 : 10;
         break;
@@ -201,6 +189,13 @@ void Program::announce(const QString& change)
 QString Program::loopVariable() const
 {
     return x > Cells ? spokenName(shown.x) + loopOver : newValue(shown.x);
+}
+
+void Program::assignX(int value)
+{
+    x = value;
+    shown.x.value = x;
+    shown.x.access = Access::Written;
 }
 
 void Program::highlightLine(int line)

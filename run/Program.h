@@ -25,6 +25,8 @@ public:
     const Picture& picture() const { return shown; }
 
 private:
+    // x := value, shown in its box as just written.
+    void assignX(int value);
     void highlightLine(int line);
     void markLoopLines(std::initializer_list<int> lines);
     void highlightCell(int cell, Access access);
