@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "TextOutput.h"
 #include "window/Zoom.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -45,14 +45,14 @@ void addQtOptions(QCommandLineParser& parser)
 
 int answer(const QString& text)
 {
-    std::fputs(qPrintable(text), stdout);
+    printAnswer(text);
     return EXIT_SUCCESS;
 }
 
 int refuse(const QString& mistake, const QCommandLineParser& parser)
 {
-    std::fprintf(stderr, "%s: %s\n%s", qPrintable(QCoreApplication::applicationName()), qPrintable(mistake),
-                 qPrintable(parser.helpText()));
+    printMistake(
+        QStringLiteral("%1: %2\n%3").arg(QCoreApplication::applicationName(), mistake, parser.helpText()));
     return EXIT_FAILURE;
 }
 } // namespace

@@ -165,12 +165,25 @@ def write_png(path, rows):
     path.write_bytes(png)
 
 
+def write_ico(path, pngs):
+    """A Windows icon holding the PNG drawings as they are (Windows Vista and later read PNG entries)."""
+    header = struct.pack("<HHH", 0, 1, len(pngs))
+    offset = len(header) + 16 * len(pngs)
+    directory, images = b"", b""
+    for size, png in pngs:
+        edge = size % 256  # 0 stands for 256
+        directory += struct.pack("<BBBBHHII", edge, edge, 0, 0, 1, 32, len(png), offset + len(images))
+        images += png
+    path.write_bytes(header + directory + images)
+
+
 def main():
     for name, symbol in SYMBOLS.items():
         write_bmp(HERE / f"{name}.bmp", button_picture(symbol, 1))
         write_bmp(HERE / f"{name}@2x.bmp", button_picture(symbol, 2))
     for size in ICON_SIZES:
         write_png(HERE / f"monitor-{size}.png", monitor_icon(size))
+    write_ico(HERE / "monitor.ico", [(size, (HERE / f"monitor-{size}.png").read_bytes()) for size in ICON_SIZES])
 
 
 if __name__ == "__main__":

@@ -8,15 +8,22 @@
 
 namespace {
 const QString tahomaFamily = QStringLiteral("Tahoma");
-// Narrow enough that every listing line and caption fits its label, as Tahoma does.
-const QString fallbackFamily = QStringLiteral("DejaVu Sans Condensed");
 
 // Wine's metric-compatible Tahoma (Debian's fonts-wine) lies outside fontconfig's
 // folders. Only the regular face is registered: Wine's bold file carries bold strokes
 // only in its bitmaps up to 16 px, its outlines being regular strokes on wider
 // advances, so at the program's bold sizes it would draw thin text that overflows
 // the listing. Without it Qt emboldens the regular outlines.
+#ifdef Q_OS_WIN
+// Windows has Tahoma. Under Wine, whose prefix may lack it, the Linux folders are drive Z:.
+const QString wineTahoma = QStringLiteral("Z:/usr/share/wine/fonts/tahoma.ttf");
+// Narrow enough that every listing line and caption fits its label, as Tahoma does;
+// part of Windows since Vista.
+const QString fallbackFamily = QStringLiteral("Calibri");
+#else
 const QString wineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+const QString fallbackFamily = QStringLiteral("DejaVu Sans Condensed");
+#endif
 
 // The light scheme the window is drawn in, whatever the desktop's. Its fixed colours
 // (the listing's white, the screen's cream, the boxes' yellow) carry black text and sit

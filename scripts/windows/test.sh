@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Tests the Windows program made by scripts/windows/build.sh under Wine, on an Xvfb of
+# its own: every suite of build-windows/ (CTest, the offscreen suites and the headless
+# tables), then the installer and the installed program (check-installed.sh). Each
+# part has a new Wine prefix in a temporary folder; nothing is left in the home folder.
+# Usage: scripts/windows/test.sh
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+top=$PWD
+
+scripts/install-deps.sh $(cat scripts/windows/test-packages.txt)
+ARRAYMAX_WINDOWS_QT=$(scripts/windows/build-qt.sh 2>/dev/null | tail -n 1)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+setup=$top/build-windows/arraymax-$version-win64-setup.exe
+
+work=$(mktemp -d /tmp/arraymax-wine.XXXXXX)
+xserver=
+home_mark=$work/home-mark
+touch "$home_mark"
+cleanup() {
+    for prefix in "$work"/prefix-*; do
+        [ -d "$prefix" ] && WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    done
+    [ -z "$xserver" ] || kill "$xserver" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Wine's menu builder would write launchers into the home folder; Mono and Gecko would
+# ask to be downloaded. None is needed.
+export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+new_prefix() {
+    export WINEPREFIX=$work/prefix-$1
+    wineboot --init >/dev/null 2>&1
+}
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xserver=$!
+timeout 30 sh -c 'until [ -s "$1" ]; do sleep 0.1; done' - "$work/display"
+export DISPLAY=:$(cat "$work/display")
+
+started=$SECONDS
+new_prefix suites
+# The Windows suites find Qt's DLLs and the compiler's on Wine's PATH.
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+export WINEPATH="Z:${ARRAYMAX_WINDOWS_QT//\//\\}\\bin;Z:${runtime//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib"
+ctest --test-dir build-windows --output-on-failure --no-tests=error -j "$(nproc)"
+echo "windows: the suites under Wine passed in $((SECONDS - started)) s"
+
+started=$SECONDS
+unset WINEPATH
+new_prefix installed
+scripts/windows/check-installed.sh "$setup" "$version"
+echo "windows: the installed program passed in $((SECONDS - started)) s"
+
+written=$(find "$HOME" -xdev -newer "$home_mark" -not -path "$work/*" 2>/dev/null | head -n 5)
+if [ -n "$written" ]; then
+    echo "windows: files written in the home folder:" >&2
+    echo "$written" >&2
+    exit 1
+fi
