@@ -4,6 +4,7 @@
 #include "widgets/PictureButton.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QTest>
 
 // A button with a picture left of its caption: the picture's background colour left
@@ -13,12 +14,21 @@ class PictureButtonTest : public QObject
     Q_OBJECT
 
 private:
-    // The leftmost column right of the picture that holds caption ink.
+    // The leftmost column right of the picture that holds caption ink: ink darker than
+    // halfway between the background and the caption's darkest pixel, so that a lighter
+    // (disabled) caption's antialiased edge counts where a darker one's does.
     static int captionLeft(const QImage& image)
     {
-        for (int x = 40; x < image.width() - 3; ++x) {
-            for (int y = 3; y < image.height() - 3; ++y) {
-                if (image.pixelColor(x, y).lightness() < 0xD0)
+        const QRect caption(38, 3, image.width() - 41, image.height() - 6);
+        int darkest = 255;
+        for (int x = caption.left(); x <= caption.right(); ++x) {
+            for (int y = caption.top(); y <= caption.bottom(); ++y)
+                darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+        }
+        const int half = (darkest + image.pixelColor(caption.topRight()).lightness()) / 2;
+        for (int x = caption.left(); x <= caption.right(); ++x) {
+            for (int y = caption.top(); y <= caption.bottom(); ++y) {
+                if (image.pixelColor(x, y).lightness() < half)
                     return x;
             }
         }

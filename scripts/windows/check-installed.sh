@@ -30,10 +30,16 @@ wine "$setup" /S
 check "silent install: the program in Program Files" test -f "$folder/arraymax.exe"
 check "silent install: the Windows platform plugin beside it" test -f "$folder/platforms/qwindows.dll"
 check "silent install: Start-menu shortcut named as the launcher" test -f "$shortcut"
-entry=$(wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r')
-check "uninstall entry with name, version and publisher" grep -q "DisplayName.*Максимум массива" <<<"$entry"
-grep -q "DisplayVersion.*$version" <<<"$entry" && grep -q "Publisher.*arraymax project" <<<"$entry" ||
-    fail "uninstall entry fields: $entry"
+# reg query prints in the C locale's code page, which has no Cyrillic; reg export
+# writes UTF-16.
+exported=$(mktemp --suffix=.reg)
+wine reg export "$uninstall_key" "Z:${exported//\//\\}" /reg:64 /y >/dev/null
+entry=$(iconv -f UTF-16 -t UTF-8 "$exported" | tr -d '\r')
+rm -f "$exported"
+check "uninstall entry: name" grep -qx '"DisplayName"="Максимум массива"' <<<"$entry"
+check "uninstall entry: version" grep -qx "\"DisplayVersion\"=\"$version\"" <<<"$entry"
+check "uninstall entry: publisher" grep -qx '"Publisher"="arraymax project"' <<<"$entry"
+check "uninstall entry: silent uninstall" grep -qF '"QuietUninstallString"="\"C:\\Program Files\\ArrayMax\\uninstall.exe\" /S"' <<<"$entry"
 check "the icon is embedded in the program" \
     grep -q "ICON" <(x86_64-w64-mingw32-windres -i "$folder/arraymax.exe" -O rc 2>/dev/null)
 
@@ -55,11 +61,9 @@ check "window icon" grep -q "_NET_WM_ICON(CARDINAL) = " <(xprop -id "$window" _N
 line_tops=(-3 26 56 86 116 146 175 205 235 265 295 324 354 384 414 444 474)
 yellow_lines() {
     import -window "$window" -crop "1x509+365+0" -depth 8 txt:- 2>/dev/null |
-        awk -F'[:,]' '/#FFFF00/ { print $2 }' | while read -r y; do
-        for line in $(seq 17); do
-            [ "$y" -eq $((line_tops[line - 1] + 16)) ] && echo "$line"
-        done
-    done | paste -sd ' '
+        awk -F'[:,]' -v tops="${line_tops[*]}" '
+            BEGIN { count = split(tops, top, " "); for (i = 1; i <= count; i++) line[top[i] + 16] = i }
+            /#FFFF00/ && ($2 in line) { printf "%s%s", separator, line[$2]; separator = " " }'
 }
 key() {
     xdotool key --clearmodifiers "$1"
@@ -134,7 +138,8 @@ wineserver -k || true
 wine "$folder/uninstall.exe" /S
 wineserver -w
 check "silent uninstall: the folder, the shortcut and the entry gone" \
-    test ! -e "$folder" -a ! -e "$shortcut" -a -z "$(wine reg query "$uninstall_key" /reg:64 2>/dev/null)"
+    test ! -e "$folder" -a ! -e "$shortcut"
+check "silent uninstall: the entry gone" eval '! wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1'
 
 echo "check-installed: $failures failed"
 [ "$failures" -eq 0 ]

@@ -14,7 +14,12 @@ name=arraymax-$version-win64
 stage=build-windows/$name
 rm -rf "$stage"
 cmake --install build-windows --prefix "$stage" --strip >/dev/null
-install -D -m 644 "$ARRAYMAX_WINDOWS_QT/plugins/platforms/qwindows.dll" "$stage/platforms/qwindows.dll"
+# Debian's compiler DLLs and Qt's keep their debugging sections: a classroom needs none.
+install_stripped() {
+    install -D -m 644 "$1" "$2"
+    x86_64-w64-mingw32-strip --strip-unneeded "$2"
+}
+install_stripped "$ARRAYMAX_WINDOWS_QT/plugins/platforms/qwindows.dll" "$stage/platforms/qwindows.dll"
 
 # Where the DLLs a Windows program of this build loads can be found; any other it names
 # (KERNEL32.dll, USER32.dll, ...) is part of Windows.
@@ -26,7 +31,7 @@ add_imports() {
         [ -e "$stage/$dll" ] && continue
         for folder in "${dll_folders[@]}"; do
             if [ -e "$folder/$dll" ]; then
-                install -m 644 "$folder/$dll" "$stage/$dll"
+                install_stripped "$folder/$dll" "$stage/$dll"
                 add_imports "$stage/$dll"
                 break
             fi

@@ -10,14 +10,12 @@ cd "$(dirname "$0")/../.."
 top=$PWD
 
 scripts/install-deps.sh $(cat scripts/windows/test-packages.txt)
-ARRAYMAX_WINDOWS_QT=$(scripts/windows/build-qt.sh 2>/dev/null | tail -n 1)
+ARRAYMAX_WINDOWS_QT=${ARRAYMAX_WINDOWS_QT:-$(scripts/windows/build-qt.sh 2>/dev/null | tail -n 1)}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
 setup=$top/build-windows/arraymax-$version-win64-setup.exe
 
 work=$(mktemp -d /tmp/arraymax-wine.XXXXXX)
 xserver=
-home_mark=$work/home-mark
-touch "$home_mark"
 cleanup() {
     for prefix in "$work"/prefix-*; do
         [ -d "$prefix" ] && WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
@@ -28,8 +26,12 @@ cleanup() {
 trap cleanup EXIT
 
 # Wine's menu builder would write launchers into the home folder; Mono and Gecko would
-# ask to be downloaded. None is needed.
+# ask to be downloaded. None is needed. Wine runs with a home folder of its own, which
+# must stay empty: whatever it would write into the user's shows there.
 export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+export HOME=$work/home
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+mkdir "$HOME"
 new_prefix() {
     export WINEPREFIX=$work/prefix-$1
     wineboot --init >/dev/null 2>&1
@@ -54,9 +56,9 @@ new_prefix installed
 scripts/windows/check-installed.sh "$setup" "$version"
 echo "windows: the installed program passed in $((SECONDS - started)) s"
 
-written=$(find "$HOME" -xdev -newer "$home_mark" -not -path "$work/*" 2>/dev/null | head -n 5)
+written=$(find "$HOME" -mindepth 1 | head -n 5)
 if [ -n "$written" ]; then
-    echo "windows: files written in the home folder:" >&2
+    echo "windows: Wine wrote into the home folder:" >&2
     echo "$written" >&2
     exit 1
 fi
