@@ -5,10 +5,11 @@
 # Ctrl+C and Ctrl+plus, read back from the X server (pixels at the layout's places, the
 # clipboard through Wine's bridge into X), then uninstalls it silently.
 # Run by scripts/windows/test.sh, with DISPLAY and WINEPREFIX set to a new prefix.
-# Usage: check-installed.sh SETUP.exe VERSION
+# Usage: check-installed.sh SETUP.exe ZIP VERSION
 set -euo pipefail
 setup=$1
-version=$2
+zip=$2
+version=$3
 : "${WINEPREFIX:?names a new Wine prefix}" "${DISPLAY:?names the X server}"
 failures=0
 pass() { echo "ok   $*"; }
@@ -40,11 +41,20 @@ check "uninstall entry: name" grep -qx '"DisplayName"="Максимум масс
 check "uninstall entry: version" grep -qx "\"DisplayVersion\"=\"$version\"" <<<"$entry"
 check "uninstall entry: publisher" grep -qx '"Publisher"="arraymax project"' <<<"$entry"
 check "uninstall entry: silent uninstall" grep -qF '"QuietUninstallString"="\"C:\\Program Files\\ArrayMax\\uninstall.exe\" /S"' <<<"$entry"
+check "a window program, with no console window" \
+    grep -q "Subsystem.*Windows GUI" <(x86_64-w64-mingw32-objdump -p "$folder/arraymax.exe")
 check "the icon is embedded in the program" \
     grep -q "ICON" <(x86_64-w64-mingw32-windres -i "$folder/arraymax.exe" -O rc 2>/dev/null)
 
 answer=$(cd "$folder" && wine ./arraymax.exe --version | tr -d '\r')
 check "--version answers: $answer" test "$answer" = "arraymax $version"
+
+# The portable folder runs where it is unpacked: its DLLs load (they are all linked at
+# start) and it answers.
+portable="$WINEPREFIX/drive_c/portable"
+unzip -q "$zip" -d "$portable"
+answer=$(cd "$portable"/arraymax-* && wine ./arraymax.exe --version | tr -d '\r')
+check "the unpacked zip's program answers: $answer" test "$answer" = "arraymax $version"
 
 # Started from its folder on drive C:, as the shortcut starts it.
 (cd "$folder" && exec wine ./arraymax.exe) &

@@ -13,6 +13,7 @@ scripts/install-deps.sh $(cat scripts/windows/test-packages.txt)
 ARRAYMAX_WINDOWS_QT=${ARRAYMAX_WINDOWS_QT:-$(scripts/windows/build-qt.sh 2>/dev/null | tail -n 1)}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
 setup=$top/build-windows/arraymax-$version-win64-setup.exe
+zip=$top/build-windows/arraymax-$version-win64.zip
 
 work=$(mktemp -d /tmp/arraymax-wine.XXXXXX)
 xserver=
@@ -53,7 +54,7 @@ echo "windows: the suites under Wine passed in $((SECONDS - started)) s"
 started=$SECONDS
 unset WINEPATH
 new_prefix installed
-scripts/windows/check-installed.sh "$setup" "$version"
+scripts/windows/check-installed.sh "$setup" "$zip" "$version"
 echo "windows: the installed program passed in $((SECONDS - started)) s"
 
 written=$(find "$HOME" -mindepth 1 | head -n 5)
