@@ -2,7 +2,7 @@
 #include "CommandLine.h"
 
 #include "TextOutput.h"
-#include "window/Zoom.h"
+#include "window/ZoomSteps.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -72,8 +72,8 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption zoom(
         QStringLiteral("zoom"),
-        QStringLiteral("Open the window at PERCENT of its size: %1.").arg(Zoom::stepList()),
-        QStringLiteral("PERCENT"), QString::number(Zoom::normal));
+        QStringLiteral("Open the window at PERCENT of its size: %1.").arg(ZoomSteps::stepList()),
+        QStringLiteral("PERCENT"), QString::number(ZoomSteps::normal));
     parser.addOptions({help, version, zoom});
     addQtOptions(parser);
 
@@ -87,9 +87,10 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()),
                       parser);
-    const std::optional<int> percent = Zoom::stepNamed(parser.value(zoom));
+    const std::optional<int> percent = ZoomSteps::stepNamed(parser.value(zoom));
     if (!percent)
-        return refuse(QStringLiteral("--zoom takes %1, not '%2'.").arg(Zoom::stepList(), parser.value(zoom)),
-                      parser);
+        return refuse(
+            QStringLiteral("--zoom takes %1, not '%2'.").arg(ZoomSteps::stepList(), parser.value(zoom)),
+            parser);
     return StartOptions{*percent};
 }
