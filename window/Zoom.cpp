@@ -98,23 +98,21 @@ void Zoom::zoomBack()
     zoomTo(ZoomSteps::normal);
 }
 
-// The window manager's frame once it has framed the window. Before the first show none
-// has, and the allowance stands in for the frame to come.
+// The frame counted round the window: the window manager's once it has framed the
+// window, and never less than the allowance, which stands in for it before the first show.
 QMargins Zoom::frame() const
 {
-    if (!window->isVisible())
-        return frameAllowance;
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QMargins framed(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return largerOf(framed, frameAllowance);
 }
 
-// The window with its frame, counted at least as large as the allowance, within the
-// screen's area left by panels and docks.
+// The window with its frame within the screen's area left by panels and docks.
 bool Zoom::fits(int step) const
 {
-    const QSize needed = ZoomSteps::scaled(Layout::client, step).grownBy(largerOf(frame(), frameAllowance));
+    const QSize needed = ZoomSteps::scaled(Layout::client, step).grownBy(frame());
     const QSize available = window->screen()->availableGeometry().size();
     return needed.width() <= available.width() && needed.height() <= available.height();
 }
@@ -132,11 +130,9 @@ void Zoom::zoomTo(int step)
     window->setFixedSize(ZoomSteps::scaled(Layout::client, percent));
     QRect inner({}, window->size());
     inner.moveCenter(centre);
-    const QMargins framed = frame();
-    const QRect outer = inner.marginsAdded(largerOf(framed, frameAllowance));
+    const QRect outer = inner.marginsAdded(frame());
     inner.translate(keptWithin(outer, window->screen()->availableGeometry()) - outer.topLeft());
-    // A window's position is its frame's.
-    window->move(inner.topLeft() - QPoint(framed.left(), framed.top()));
+    placeInside(inner);
 }
 
 void Zoom::rescale(const Control& control) const
@@ -158,13 +154,20 @@ void Zoom::rescale(const Control& control) const
             ->setPictureSize(ZoomSteps::scaled(control.picture, percent).width());
 }
 
-// The window's outer rectangle as it stands centred on the whole desktop, kept from going
-// off its top-left corner.
+// The window's inside centred on the whole desktop, kept from going off its top-left
+// corner.
 void Zoom::centreOnDesktop()
 {
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QSize outer = window->frameGeometry().size();
-    const QPoint corner = desktop.topLeft() + QPoint((desktop.width() - outer.width()) / 2,
-                                                     (desktop.height() - outer.height()) / 2);
-    window->move(std::max(corner.x(), desktop.left()), std::max(corner.y(), desktop.top()));
+    const QPoint corner = desktop.topLeft() + QPoint((desktop.width() - window->width()) / 2,
+                                                     (desktop.height() - window->height()) / 2);
+    placeInside(
+        {QPoint(std::max(corner.x(), desktop.left()), std::max(corner.y(), desktop.top())), window->size()});
+}
+
+// Places the window's inside, as the fit test and the centring count it; the window
+// manager puts its frame round it (QWidget::move() would place the frame's corner).
+void Zoom::placeInside(const QRect& inside)
+{
+    window->setGeometry(inside);
 }

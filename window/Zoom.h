@@ -43,6 +43,7 @@ private:
     bool fits(int step) const;
     void zoomTo(int step);
     void centreOnDesktop();
+    void placeInside(const QRect& inside);
 
     QWidget* window;
     std::vector<Control> controls;
