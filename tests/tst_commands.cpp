@@ -81,8 +81,9 @@ private slots:
         QCOMPARE(seen, states);
     }
 
-    // A command its button does not allow does nothing: what the keys F5 to F8 rely on.
-    void disallowedCommandDoesNothing_data()
+    // Every command in every state: one its button does not allow does nothing, which the
+    // keys F5 to F8 rely on.
+    void everyCommandInEveryState_data()
     {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("command");
@@ -127,7 +128,7 @@ private slots:
         QTest::newRow("idle Pause") << idle << "Pause"
                                     << "manual, line 0, Start Auto";
     }
-    void disallowedCommandDoesNothing()
+    void everyCommandInEveryState()
     {
         QFETCH(QStringList, before);
         QFETCH(QString, command);

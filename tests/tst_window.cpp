@@ -357,23 +357,28 @@ private slots:
         QCOMPARE(visited, cycle);
     }
 
-    // Clicking a button focuses it; a button that disables itself leaves no control
-    // focused, and the next Tab starts again at the screen.
+    // Clicking a button focuses it; a focused button that becomes disabled leaves no
+    // control focused, and the next Tab starts again at the screen. F6 ends the run
+    // wherever the focus is.
     void disabledButtonDropsFocus_data()
     {
-        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("actions");
         QTest::newRow("Start") << QStringList{"bbStart"};
         QTest::newRow("Auto") << QStringList{"bbAuto"};
         QTest::newRow("Stop") << QStringList{"bbStart", "bbStop"};
-        QTest::newRow("Pause after a run ended") << QStringList{"bbAuto", "bbPauseAuto", "bbStop"};
+        QTest::newRow("Pause when F6 ends the run") << QStringList{"bbAuto", "bbPauseAuto", "F6"};
     }
     void disabledButtonDropsFocus()
     {
-        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, actions);
         WindowDriver window;
         QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
-        for (const QString& name : clicks)
-            window.click(name);
+        for (const QString& action : actions) {
+            if (action == QLatin1String("F6"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+            else
+                window.click(action);
+        }
         QCOMPARE(focusName(), QStringLiteral("(none)"));
         tab(window);
         QCOMPARE(focusName(), QStringLiteral("Memo1"));
