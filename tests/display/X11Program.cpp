@@ -60,10 +60,12 @@ bool X11Program::start(const QStringList& environment, const QStringList& argume
     process.start(QString::fromLocal8Bit(qgetenv("ARRAYMAX")), arguments);
     if (!process.waitForStarted())
         return false;
-    windowId = QString::fromLatin1(run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible",
-                                        "--pid", QString::number(pid()), "--name", "^Ввод"})
-                                       .split('\n')
-                                       .first());
+    // --all: xdotool otherwise takes a window matching either condition.
+    windowId =
+        QString::fromLatin1(run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--all",
+                                 "--pid", QString::number(pid()), "--classname", "^arraymax$"})
+                                .split('\n')
+                                .first());
     if (windowId.isEmpty())
         return false;
     run({"xdotool", "windowfocus", "--sync", windowId});

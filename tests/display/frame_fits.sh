@@ -54,7 +54,7 @@ shown() {
     "$program" "$@" 2>/dev/null &
     local pid=$!
     started+=("$pid")
-    window=$(timeout 10 xdotool search --sync --onlyvisible --all --pid "$pid" --classname arraymax | head -n 1)
+    window=$(timeout 10 xdotool search --sync --onlyvisible --all --pid "$pid" --classname "^arraymax$" | head -n 1)
     # Framed: the window manager has said how wide the frame is.
     timeout 10 bash -c "until xprop -id $window _NET_FRAME_EXTENTS | grep -q ' = '; do sleep 0.1; done"
     xdotool windowfocus --sync "$window"
@@ -65,7 +65,7 @@ shown() {
         [ "$now" = "$last" ] && break
         last=$now
     done
-    kill "$pid"
+    kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     echo "$last"
 }
