@@ -248,8 +248,8 @@ void MainWindow::copyListing()
     QStringList lines;
     for (int i = 1; i <= ListingLines; ++i)
         lines << listingLine(i);
-    if (!putOnClipboard(lines.join(listingLineEnd) + listingLineEnd))
-        QMessageBox::critical(this, windowTitle(), refusedMessage);
+    putOnClipboard(lines.join(listingLineEnd) + listingLineEnd, this,
+                   [this] { QMessageBox::critical(this, windowTitle(), refusedMessage); });
 }
 
 // A click, a key or a tick: the run takes the command, then the window shows the result
