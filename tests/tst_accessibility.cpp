@@ -33,7 +33,7 @@ private slots:
         }
     }
 
-    void coloursInWords_data()
+    void colorsInWords_data()
     {
         QTest::addColumn<int>("presses");
         QTest::addColumn<QString>("control");
@@ -80,7 +80,7 @@ private slots:
                                        << "M[1] не задано"
                                        << "";
     }
-    void coloursInWords()
+    void colorsInWords()
     {
         QFETCH(int, presses);
         QFETCH(QString, control);

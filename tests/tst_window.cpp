@@ -113,20 +113,20 @@ private slots:
         QCOMPARE(window.screen(), QString());
         QCOMPARE(window.highlightedLine(), 0);
         for (int line = 1; line <= 17; ++line) {
-            QCOMPARE(background(window.listingLine(line)), Colour::white);
-            QCOMPARE(fontColor(window.listingLine(line)), Colour::black);
+            QCOMPARE(background(window.listingLine(line)), Color::white);
+            QCOMPARE(fontColor(window.listingLine(line)), Color::black);
         }
         for (const char* name : {"m1", "m2", "m3", "m4", "m5", "xx", "lMax"}) {
             const QLabel* box = window.label(QString::fromLatin1(name));
             QCOMPARE(box->text(), QStringLiteral("?!"));
-            QCOMPARE(background(box), Colour::infoBk());
-            QCOMPARE(fontColor(box), Colour::maroon);
+            QCOMPARE(background(box), Color::infoBk());
+            QCOMPARE(fontColor(box), Color::maroon);
         }
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(fontColor(window.label(QStringLiteral("Label%1").arg(i))), Colour::silver);
+            QCOMPARE(fontColor(window.label(QStringLiteral("Label%1").arg(i))), Color::silver);
         const QPalette screen = window.control(QStringLiteral("Memo1"))->palette();
-        QCOMPARE(screen.color(QPalette::Base), Colour::cream);
-        QCOMPARE(screen.color(QPalette::Text), Colour::windowText());
+        QCOMPARE(screen.color(QPalette::Base), Color::cream);
+        QCOMPARE(screen.color(QPalette::Text), Color::windowText());
     }
 
     // Each kind of text in its face, size and weight, as drawn.
@@ -162,7 +162,7 @@ private slots:
     // After every step of a whole run, every listing line and box shows the colours of
     // the run's picture: the current line on yellow, the others on white; inks and box
     // backgrounds by what they mean.
-    void everyStepInItsColours()
+    void everyStepInItsColors()
     {
         WindowDriver window;
         RunDriver run;
@@ -173,33 +173,33 @@ private slots:
         const auto ink = [](LineInk meaning) {
             switch (meaning) {
             case LineInk::Plain:
-                return Colour::black;
+                return Color::black;
             case LineInk::Loop:
-                return Colour::blue;
+                return Color::blue;
             case LineInk::ConditionTrue:
             case LineInk::BranchStatement:
-                return Colour::green;
+                return Color::green;
             case LineInk::ConditionFalse:
-                return Colour::maroon;
+                return Color::maroon;
             }
             return QColor();
         };
         const auto boxBackground = [](Access access) {
-            return access == Access::Written ? Colour::yellow
-                   : access == Access::Read  ? Colour::lightOrange
-                                             : Colour::infoBk();
+            return access == Access::Written ? Color::yellow
+                   : access == Access::Read  ? Color::lightOrange
+                                             : Color::infoBk();
         };
         const auto checkBox = [&](const QString& name, const Box& box) {
             const QLabel* label = window.label(name);
             QCOMPARE(label->text(), box.value ? QString::number(*box.value) : QStringLiteral("?!"));
             QCOMPARE(background(label), boxBackground(box.access));
-            QCOMPARE(fontColor(label), Colour::maroon);
+            QCOMPARE(fontColor(label), Color::maroon);
         };
         for (int step = 0; step < 40; ++step) {
             const Picture& shown = run.shown;
             for (int line = 1; line <= 17; ++line) {
                 QCOMPARE(background(window.listingLine(line)),
-                         line == shown.currentLine ? Colour::yellow : Colour::white);
+                         line == shown.currentLine ? Color::yellow : Color::white);
                 QCOMPARE(fontColor(window.listingLine(line)), ink(shown.inks[line]));
             }
             for (int i = 1; i <= 5; ++i)
@@ -250,11 +250,11 @@ private slots:
         QString inks;
         for (int line = 1; line <= 17; ++line) {
             const QColor ink = fontColor(window.listingLine(line));
-            inks += ink == Colour::black    ? QLatin1Char('k')
-                    : ink == Colour::blue   ? QLatin1Char('b')
-                    : ink == Colour::green  ? QLatin1Char('g')
-                    : ink == Colour::maroon ? QLatin1Char('m')
-                                            : QLatin1Char('?');
+            inks += ink == Color::black    ? QLatin1Char('k')
+                    : ink == Color::blue   ? QLatin1Char('b')
+                    : ink == Color::green  ? QLatin1Char('g')
+                    : ink == Color::maroon ? QLatin1Char('m')
+                                           : QLatin1Char('?');
         }
         QStringList cells;
         for (int i = 1; i <= 5; ++i)
@@ -294,19 +294,19 @@ private slots:
     {
         WindowDriver window;
         const QImage caption = window.label(QStringLiteral("Label6"))->grab().toImage();
-        QVERIFY(pixelsOf(caption, Colour::btnShadow()) > 20);
-        QVERIFY(pixelsOf(caption, Colour::btnHighlight()) > 5);
+        QVERIFY(pixelsOf(caption, Color::btnShadow()) > 20);
+        QVERIFY(pixelsOf(caption, Color::btnHighlight()) > 5);
     }
 
     void panelsHaveRaisedBevel()
     {
         WindowDriver window;
         const QImage panel = window.control(QStringLiteral("Panel4"))->grab().toImage();
-        QCOMPARE(panel.pixelColor(40, 0).rgb(), Colour::btnHighlight().rgb());
-        QCOMPARE(panel.pixelColor(0, 100).rgb(), Colour::btnHighlight().rgb());
-        QCOMPARE(panel.pixelColor(40, panel.height() - 1).rgb(), Colour::btnShadow().rgb());
-        QCOMPARE(panel.pixelColor(panel.width() - 1, 100).rgb(), Colour::btnShadow().rgb());
-        QCOMPARE(panel.pixelColor(40, 20).rgb(), Colour::btnFace().rgb());
+        QCOMPARE(panel.pixelColor(40, 0).rgb(), Color::btnHighlight().rgb());
+        QCOMPARE(panel.pixelColor(0, 100).rgb(), Color::btnHighlight().rgb());
+        QCOMPARE(panel.pixelColor(40, panel.height() - 1).rgb(), Color::btnShadow().rgb());
+        QCOMPARE(panel.pixelColor(panel.width() - 1, 100).rgb(), Color::btnShadow().rgb());
+        QCOMPARE(panel.pixelColor(40, 20).rgb(), Color::btnFace().rgb());
     }
 
     // The screen area sits in a sunken edge: darker on the top and left than on the
@@ -322,7 +322,7 @@ private slots:
             QVERIFY(lightness(100, depth) < lightness(100, bottom - depth));
             QVERIFY(lightness(depth, 100) < lightness(right - depth, 100));
         }
-        QCOMPARE(screen.pixelColor(100, 100).rgb(), Colour::cream.rgb());
+        QCOMPARE(screen.pixelColor(100, 100).rgb(), Color::cream.rgb());
         QVERIFY(window.control<OutputScreen>(QStringLiteral("Memo1"))->verticalScrollBar()->isVisible());
     }
 
