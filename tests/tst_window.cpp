@@ -29,6 +29,30 @@ private:
         QTest::keyClick(target, Qt::Key_Tab);
     }
 
+    // Every control's place in its panel as the design gives it; code1 stands above its
+    // panel and code7 a pixel left of the other lines.
+    static QList<std::pair<QString, QRect>> designedPlaces()
+    {
+        return {
+            {"Panel1", {0, 0, 398, 509}},      {"Panel2", {398, 0, 451, 509}}, {"Panel6", {0, 509, 849, 53}},
+            {"code1", {4, -3, 370, 33}},       {"code2", {4, 26, 370, 33}},    {"code3", {4, 56, 370, 33}},
+            {"code4", {4, 86, 370, 33}},       {"code5", {4, 116, 370, 33}},   {"code6", {4, 146, 370, 33}},
+            {"code7", {3, 175, 370, 33}},      {"code8", {4, 205, 370, 33}},   {"code9", {4, 235, 370, 33}},
+            {"code10", {4, 265, 370, 33}},     {"code11", {4, 295, 370, 33}},  {"code12", {4, 324, 370, 33}},
+            {"code13", {4, 354, 370, 33}},     {"code14", {4, 384, 370, 33}},  {"code15", {4, 414, 370, 33}},
+            {"code16", {4, 444, 370, 33}},     {"code17", {4, 474, 370, 33}},  {"Panel3", {6, 11, 439, 143}},
+            {"Label6", {6, 1, 92, 23}},        {"m1", {6, 30, 81, 81}},        {"Label1", {32, 117, 25, 23}},
+            {"m2", {92, 30, 81, 81}},          {"Label2", {120, 117, 25, 23}}, {"m3", {179, 30, 81, 81}},
+            {"Label3", {208, 117, 25, 23}},    {"m4", {265, 30, 81, 81}},      {"Label4", {296, 117, 25, 23}},
+            {"m5", {352, 30, 81, 81}},         {"Label5", {376, 117, 25, 23}}, {"Panel4", {6, 157, 89, 117}},
+            {"Label7", {12, 2, 18, 23}},       {"xx", {4, 31, 81, 81}},        {"Panel5", {1, 280, 449, 228}},
+            {"Label8", {4, 2, 443, 23}},       {"Memo1", {1, 26, 447, 201}},   {"Panel7", {97, 157, 89, 117}},
+            {"Label10", {4, 2, 44, 23}},       {"lMax", {4, 31, 81, 81}},      {"bbStart", {2, 6, 81, 43}},
+            {"bbNext", {83, 6, 75, 43}},       {"bbStop", {158, 6, 75, 43}},   {"bbAuto", {237, 6, 81, 43}},
+            {"bbPauseAuto", {317, 6, 81, 43}}, {"Label9", {663, 34, 180, 13}},
+        };
+    }
+
 private slots:
     void initTestCase() { setUpLook(); }
 
@@ -51,20 +75,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 398, 509);
-        QTest::newRow("Panel2") << "Panel2" << QRect(398, 0, 451, 509);
-        QTest::newRow("Panel6") << "Panel6" << QRect(0, 509, 849, 53);
-        QTest::newRow("Panel5") << "Panel5" << QRect(1, 280, 449, 228);
-        QTest::newRow("code1 above the panel") << "code1" << QRect(4, -3, 370, 33);
-        QTest::newRow("code7 a pixel left") << "code7" << QRect(3, 175, 370, 33);
-        QTest::newRow("code17") << "code17" << QRect(4, 474, 370, 33);
-        QTest::newRow("m5") << "m5" << QRect(352, 30, 81, 81);
-        QTest::newRow("Label3 under m3") << "Label3" << QRect(208, 117, 25, 23);
-        QTest::newRow("xx") << "xx" << QRect(4, 31, 81, 81);
-        QTest::newRow("Label8") << "Label8" << QRect(4, 2, 443, 23);
-        QTest::newRow("Memo1") << "Memo1" << QRect(1, 26, 447, 201);
-        QTest::newRow("bbStart") << "bbStart" << QRect(2, 6, 81, 43);
-        QTest::newRow("bbPauseAuto") << "bbPauseAuto" << QRect(317, 6, 81, 43);
+        for (const auto& [name, place] : designedPlaces())
+            QTest::newRow(qPrintable(name)) << name << place;
     }
     void layout()
     {
@@ -72,6 +84,23 @@ private slots:
         QFETCH(QRect, place);
         WindowDriver window;
         QCOMPARE(window.control(name)->geometry(), place);
+    }
+
+    // No control is left out of the table above.
+    void layoutNamesEveryControl()
+    {
+        WindowDriver window;
+        QStringList controls;
+        for (const QWidget* widget : window.mainWindow.findChildren<QWidget*>()) {
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+                controls << widget->objectName();
+        }
+        QStringList designed;
+        for (const auto& [name, place] : designedPlaces())
+            designed << name;
+        controls.sort();
+        designed.sort();
+        QCOMPARE(controls, designed);
     }
 
     // Every listing line and caption is whole, in Tahoma and, where it is missing, in
