@@ -97,6 +97,22 @@ private slots:
         QCOMPARE(spoken(widget, QAccessible::Description), description);
     }
 
+    // A screen reader meets the command bar's buttons in their tab order, Next first,
+    // which differs from their order on the bar.
+    void commandBarInTabOrder()
+    {
+        WindowDriver window;
+        QAccessibleInterface* bar =
+            QAccessible::queryAccessibleInterface(window.control(QStringLiteral("Panel6")));
+        QVERIFY(bar);
+        QStringList met;
+        for (int i = 0; i < bar->childCount(); ++i) {
+            if (bar->child(i)->role() == QAccessible::Button)
+                met << bar->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(met, (QStringList{"Next", "Start", "Stop", "Auto", "Pause"}));
+    }
+
     void buttonsNameTheirKeys_data()
     {
         QTest::addColumn<QString>("button");
