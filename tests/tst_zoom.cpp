@@ -200,13 +200,13 @@ private slots:
 
         // The design's text sizes: the listing 24 px, the boxes 64, the captions and index
         // digits 19, the screen 27, the buttons and the credit line 11.
-        const QHash<QString, int> designed{{"code1", 24},       {"code17", 24}, {"m1", 64},
-                                           {"xx", 64},          {"lMax", 64},   {"Label6", 19},
-                                           {"Label1", 19},      {"Memo1", 27},  {"bbStart", 11},
-                                           {"bbPauseAuto", 11}, {"Label9", 11}};
+        const QHash<QString, int> textSizes{{"code1", 24},       {"code17", 24}, {"m1", 64},
+                                            {"xx", 64},          {"lMax", 64},   {"Label6", 19},
+                                            {"Label1", 19},      {"Memo1", 27},  {"bbStart", 11},
+                                            {"bbPauseAuto", 11}, {"Label9", 11}};
         QStringList sizes;
         QStringList expected;
-        for (auto text = designed.cbegin(); text != designed.cend(); ++text) {
+        for (auto text = textSizes.cbegin(); text != textSizes.cend(); ++text) {
             const QFont font = zoomed.window.findChild<QWidget*>(text.key())->font();
             sizes << QStringLiteral("%1 %2 px").arg(text.key()).arg(QFontInfo(font).pixelSize());
             expected << QStringLiteral("%1 %2 px")
