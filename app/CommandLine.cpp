@@ -2,7 +2,7 @@
 #include "CommandLine.h"
 
 #include "TextOutput.h"
-#include "window/Zoom.h"
+#include "window/ZoomSteps.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -43,6 +43,29 @@ void addQtOptions(QCommandLineParser& parser)
     }
 }
 
+// How much of a typed value a mistake repeats.
+constexpr qsizetype typedValueLength = 40;
+
+// A typed value as a mistake repeats it: control and format characters written out as
+// escapes, so that the terminal shows them instead of obeying them, and a long value cut
+// short with an ellipsis.
+QString typed(const QString& value)
+{
+    QString shown;
+    for (const QChar character : value) {
+        const QChar::Category category = character.category();
+        const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format;
+        const QString piece = !hidden ? QString(character)
+                              : character.unicode() < 0x100
+                                  ? QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'))
+                                  : QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
+        if (shown.size() + piece.size() > typedValueLength)
+            return shown + QStringLiteral("…");
+        shown += piece;
+    }
+    return shown;
+}
+
 int answer(const QString& text)
 {
     printAnswer(text);
@@ -72,24 +95,30 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption zoom(
         QStringLiteral("zoom"),
-        QStringLiteral("Open the window at PERCENT of its size: %1.").arg(Zoom::stepList()),
-        QStringLiteral("PERCENT"), QString::number(Zoom::normal));
+        QStringLiteral("Open the window at PERCENT of its size: %1.").arg(ZoomSteps::stepList()),
+        QStringLiteral("PERCENT"), QString::number(ZoomSteps::normal));
     parser.addOptions({help, version, zoom});
     addQtOptions(parser);
 
-    if (!parser.parse(arguments))
-        return refuse(parser.errorText(), parser);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return refuse(unknown.isEmpty() ? parser.errorText()
+                                        : QStringLiteral("Unknown option '%1'.").arg(typed(unknown.first())),
+                      parser);
+    }
     if (parser.isSet(help))
         return answer(parser.helpText());
     if (parser.isSet(version))
         return answer(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                     QCoreApplication::applicationVersion()));
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()),
-                      parser);
-    const std::optional<int> percent = Zoom::stepNamed(parser.value(zoom));
+        return refuse(
+            QStringLiteral("unexpected argument '%1'.").arg(typed(parser.positionalArguments().first())),
+            parser);
+    const std::optional<int> percent = ZoomSteps::stepNamed(parser.value(zoom));
     if (!percent)
-        return refuse(QStringLiteral("--zoom takes %1, not '%2'.").arg(Zoom::stepList(), parser.value(zoom)),
+        return refuse(QStringLiteral("--zoom takes %1, not '%2'.")
+                          .arg(ZoomSteps::stepList(), typed(parser.value(zoom))),
                       parser);
     return StartOptions{*percent};
 }

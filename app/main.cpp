@@ -36,7 +36,7 @@ void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 // The command line is read by an application that needs no display, so that --help,
 // --version and mistakes are answered anywhere. What Qt says as it starts (Qt 6.8 warns
 // of a C locale) would stand before the answer or the one line of a mistake.
-std::variant<StartOptions, int> readCommandLine(int argc, char* argv[])
+std::variant<StartOptions, int> readCommandLineWithoutDisplay(int argc, char* argv[])
 {
     const QtMessageHandler previousHandler = qInstallMessageHandler(ignoreMessage);
     QCoreApplication commandLine(argc, argv);
@@ -48,7 +48,7 @@ std::variant<StartOptions, int> readCommandLine(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    const std::variant<StartOptions, int> options = readCommandLine(argc, argv);
+    const std::variant<StartOptions, int> options = readCommandLineWithoutDisplay(argc, argv);
     if (const int* exitStatus = std::get_if<int>(&options))
         return *exitStatus;
     leaveSessionBusAlone();

@@ -30,7 +30,9 @@ public:
     std::optional<Picture> next();
     std::optional<Picture> stop();
     std::optional<Picture> startAutomatic();
-    // Switches a run between stepping by ticks and stepping by hand; plays no step.
+    // Switches a run between stepping by ticks and stepping by hand. It plays no step, so
+    // it yields no picture; it returns an optional only to take its place among the
+    // commands, which the window calls alike.
     std::optional<Picture> pause();
     std::optional<Picture> tick();
 

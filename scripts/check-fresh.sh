@@ -86,7 +86,9 @@ inside() {
     setsid "${newcomer[@]}" 'cd /root/arraymax && DISPLAY=:1 scripts/run.sh' &
     local program=$!
     local shown=
-    while kill -0 "$program" 2>/dev/null; do
+    # Installing and building take about ten minutes on 2 cores; three times that is a hang.
+    local deadline=$((SECONDS + 1800))
+    while kill -0 "$program" 2>/dev/null && ((SECONDS < deadline)); do
         # By its class: xdotool's name match fails on Qt 6.4's Cyrillic titles.
         if DISPLAY=:1 xdotool search --onlyvisible --classname '^arraymax$' >/dev/null 2>&1; then
             shown=yes
@@ -96,7 +98,8 @@ inside() {
     done
     kill -- -"$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
-    kill "$xserver"
+    # Xvfb may have ended already.
+    kill "$xserver" 2>/dev/null || true
     wait "$xserver" 2>/dev/null || true
     [ -n "$shown" ] || {
         say "scripts/run.sh ended without showing the window"
@@ -115,7 +118,9 @@ inside() {
 unshare --mount --pid --fork --kill-child --net --mount-proc --propagation private \
     bash -c "$(declare -f inside); inside \"\$@\"" inside "$root" "$release" &
 namespace=$!
-until [ "$(readlink "/proc/$namespace/ns/net")" != "$(readlink /proc/self/ns/net)" ]; do
+# The namespace is made in a moment; 10 s without it means unshare failed.
+for _ in $(seq 200); do
+    [ "$(readlink "/proc/$namespace/ns/net")" != "$(readlink /proc/self/ns/net)" ] && break
     sleep 0.05
 done
 slirp4netns --configure --mtu=65520 --disable-host-loopback "$namespace" tap0 >/dev/null 2>&1 &

@@ -62,7 +62,7 @@ xvfb-run --auto-servernum bash -c '
     "$1" 2>/dev/null &
     program=$!
     trap "kill $program 2>/dev/null || true" EXIT
-    timeout 10 xdotool search --sync --onlyvisible --pid "$program" --name "^Ввод" >/dev/null
+    timeout 10 xdotool search --sync --onlyvisible --all --pid "$program" --classname "^arraymax$" >/dev/null
     kill -0 "$program"
 ' check "$root/usr/bin/arraymax" || fail "the packaged arraymax did not open its window within 10 s"
 echo "The .deb passes lintian, its dependencies resolve, and its arraymax opens its window."

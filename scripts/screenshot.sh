@@ -13,8 +13,8 @@ exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
     build/arraymax 2>/dev/null &
     program=$!
-    trap "kill $program" EXIT
-    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$program" --name "^Ввод" | head -n 1)
+    trap "kill $program 2>/dev/null || true" EXIT
+    window=$(timeout 10 xdotool search --sync --onlyvisible --all --pid "$program" --classname "^arraymax$" | head -n 1)
     xdotool windowfocus --sync "$window"
     # Start, then steps into the search for the maximum: cells filled, values written,
     # a comparison in green or maroon.

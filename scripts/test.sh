@@ -27,7 +27,7 @@ timed() {
 
 cmake --preset test >/dev/null
 timed "the build" cmake --build build
-timed "the tests" ctest --test-dir build --output-on-failure -j "$jobs"
+timed "the tests" ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 timed "the package check" scripts/check-install.sh
 
@@ -36,4 +36,4 @@ timed "the sanitizer build" cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan-qt.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs"

@@ -16,13 +16,13 @@ inline int pixelsOf(const QImage& image, const QRect& area, const std::function<
     return count;
 }
 
-inline int pixelsOf(const QImage& image, const QColor& colour)
+inline int pixelsOf(const QImage& image, const QColor& color)
 {
-    return pixelsOf(image, image.rect(), [&](QColor c) { return c.rgb() == colour.rgb(); });
+    return pixelsOf(image, image.rect(), [&](QColor c) { return c.rgb() == color.rgb(); });
 }
 
 // The dark grey of the buttons' pictures.
-inline bool darkGrey(QColor colour)
+inline bool darkGrey(QColor color)
 {
-    return colour.red() == colour.green() && colour.green() == colour.blue() && colour.red() < 0x80;
+    return color.red() == color.green() && color.green() == color.blue() && color.red() < 0x80;
 }

@@ -58,14 +58,14 @@ public:
         return names.join(QLatin1Char(' '));
     }
 
-    // Who paces the run, the current line and the buttons that can be pressed, e.g.
-    // "auto, line 7, Stop Pause".
+    // Who paces the run (no one between runs, when Start can be pressed), the current
+    // line and the buttons that can be pressed, e.g. "auto, line 7, Stop Pause".
     QString runState() const
     {
-        return QStringLiteral("%1, line %2, %3")
-            .arg(run.isAutomatic() ? QStringLiteral("auto") : QStringLiteral("manual"))
-            .arg(shown.currentLine)
-            .arg(enabledButtons());
+        const QString pace = run.isAutomatic()     ? QStringLiteral("auto")
+                             : run.buttons().start ? QStringLiteral("idle")
+                                                   : QStringLiteral("manual");
+        return QStringLiteral("%1, line %2, %3").arg(pace).arg(shown.currentLine).arg(enabledButtons());
     }
 
     FedRandom random;

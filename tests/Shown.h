@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Colours.h"
+#include "DesignColors.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -28,10 +28,10 @@ inline int yellowLine(const QWidget& window)
 // A box as caption and background code: "3Y" yellow, "5O" light orange, "?!i" info colour.
 inline QString boxCode(const QLabel* label)
 {
-    const QColor colour = background(label);
-    const QString code = colour == Colour::yellow        ? QStringLiteral("Y")
-                         : colour == Colour::lightOrange ? QStringLiteral("O")
-                         : colour == Colour::infoBk()    ? QStringLiteral("i")
-                                                         : colour.name();
+    const QColor color = background(label);
+    const QString code = color == Color::yellow        ? QStringLiteral("Y")
+                         : color == Color::lightOrange ? QStringLiteral("O")
+                         : color == Color::infoBk()    ? QStringLiteral("i")
+                                                       : color.name();
     return label->text() + code;
 }

@@ -49,6 +49,27 @@ for case in "${cases[@]}"; do
     rm -f "$out" "$err"
 done
 
+# What was typed comes back as text: control and format characters as escapes, which the
+# terminal shows instead of obeying (the first would retitle it), and a long value cut
+# with an ellipsis. Each pair: one argument, the whole first line, in UTF-8 whatever the
+# caller's locale.
+export LC_ALL=C.UTF-8
+long=$(printf '1%.0s' $(seq 5000))
+typed=(
+    $'--\e]0;x\a' "arraymax: Unknown option '\\x1b]0;x\\x07'."
+    $'\u202etxt.exe' "arraymax: unexpected argument '\\u202etxt.exe'."
+    "--zoom=$long" "arraymax: --zoom takes 100, 125, 150, 175 or 200, not '${long:0:40}…'."
+)
+for ((i = 0; i < ${#typed[@]}; i += 2)); do
+    line=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "${typed[i]}" 2>&1 | head -n 1)
+    if [ "$line" = "${typed[i + 1]}" ]; then
+        echo "ok   ${typed[i + 1]}"
+    else
+        echo "FAIL expected ${typed[i + 1]}, the first line is $(printf %q "${line:0:200}")"
+        failures=$((failures + 1))
+    fi
+done
+
 # Qt's own options reach Qt: the platform named on the command line is the one it
 # fails to find.
 line=$(timeout 10 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:0 "$program" -platform missingplugin 2>&1)

@@ -33,7 +33,7 @@ private slots:
         }
     }
 
-    void coloursInWords_data()
+    void colorsInWords_data()
     {
         QTest::addColumn<int>("presses");
         QTest::addColumn<QString>("control");
@@ -80,7 +80,7 @@ private slots:
                                        << "M[1] не задано"
                                        << "";
     }
-    void coloursInWords()
+    void colorsInWords()
     {
         QFETCH(int, presses);
         QFETCH(QString, control);
@@ -95,6 +95,22 @@ private slots:
         QWidget* widget = window.control(control);
         QCOMPARE(spoken(widget, QAccessible::Name), name);
         QCOMPARE(spoken(widget, QAccessible::Description), description);
+    }
+
+    // A screen reader meets the command bar's buttons in their tab order, Next first,
+    // which differs from their order on the bar.
+    void commandBarInTabOrder()
+    {
+        WindowDriver window;
+        QAccessibleInterface* bar =
+            QAccessible::queryAccessibleInterface(window.control(QStringLiteral("Panel6")));
+        QVERIFY(bar);
+        QStringList met;
+        for (int i = 0; i < bar->childCount(); ++i) {
+            if (bar->child(i)->role() == QAccessible::Button)
+                met << bar->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(met, (QStringList{"Next", "Start", "Stop", "Auto", "Pause"}));
     }
 
     void buttonsNameTheirKeys_data()

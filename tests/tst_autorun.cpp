@@ -11,13 +11,9 @@ class AutoRunTest : public QObject
     Q_OBJECT
 
 private:
-    // The tick that falls due next, delivered through the timer's signal as Qt delivers
-    // it: only while the timer runs.
-    static void tick(WindowDriver& window)
-    {
-        if (window.timer()->enabled())
-            emit window.timer()->timeout();
-    }
+    // A tick delivered through the timer's signal, whether the timer runs or not: one
+    // already queued when the timer stops still arrives.
+    static void tick(WindowDriver& window) { emit window.timer()->timeout(); }
 
 private slots:
     void initTestCase() { setUpLook(); }
@@ -89,6 +85,19 @@ private slots:
         QCOMPARE(window.runState(), QStringLiteral("timer off, line 0, Start Auto"));
         QCOMPARE(window.screen(),
                  QStringLiteral("    2    3    4    5    2\r\nМаксимум = 5\r\nПрограмма закончена..."));
+    }
+
+    // A tick late by 300 ms re-arms the timer: the next step comes a second after this
+    // one ends, not a second after the tick that was due.
+    void tickRearmsTheTimer()
+    {
+        WindowDriver window;
+        window.click(QStringLiteral("bbAuto"));
+        QTest::qWait(300);
+        tick(window);
+        QVERIFY(window.timer()->enabled());
+        QVERIFY2(window.timer()->remaining() > std::chrono::milliseconds(900),
+                 qPrintable(QString::number(window.timer()->remaining().count())));
     }
 
     // One step a second from the end of the last: never early, and late by no more than

@@ -54,11 +54,11 @@ private slots:
         QTest::newRow("Stop during an automatic run")
             << QStringList{"Auto", "tick", "Stop"}
             << QStringList{"auto, line 6, Stop Pause", "auto, line 7, Stop Pause",
-                           "manual, line 0, Start Auto"};
+                           "idle, line 0, Start Auto"};
         QTest::newRow("no step after Stop")
             << QStringList{"Auto", "Stop", "tick"}
-            << QStringList{"auto, line 6, Stop Pause", "manual, line 0, Start Auto",
-                           "manual, line 0, Start Auto"};
+            << QStringList{"auto, line 6, Stop Pause", "idle, line 0, Start Auto",
+                           "idle, line 0, Start Auto"};
         QTest::newRow("no step after Pause")
             << QStringList{"Auto", "Pause", "tick"}
             << QStringList{"auto, line 6, Stop Pause", "manual, line 6, Next Stop Pause",
@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("Stop while paused")
             << QStringList{"Auto", "Pause", "Stop", "Auto"}
             << QStringList{"auto, line 6, Stop Pause", "manual, line 6, Next Stop Pause",
-                           "manual, line 0, Start Auto", "auto, line 6, Stop Pause"};
+                           "idle, line 0, Start Auto", "auto, line 6, Stop Pause"};
     }
     void commands()
     {
@@ -81,8 +81,9 @@ private slots:
         QCOMPARE(seen, states);
     }
 
-    // A command its button does not allow does nothing: what the keys F5 to F8 rely on.
-    void disallowedCommandDoesNothing_data()
+    // Every command in every state: one its button does not allow does nothing, which the
+    // keys F5 to F8 rely on.
+    void everyCommandInEveryState_data()
     {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("command");
@@ -91,15 +92,15 @@ private slots:
         QTest::newRow("idle Start") << idle << "Start"
                                     << "manual, line 6, Next Stop Pause";
         QTest::newRow("idle Stop") << idle << "Stop"
-                                   << "manual, line 0, Start Auto";
+                                   << "idle, line 0, Start Auto";
         QTest::newRow("idle Auto") << idle << "Auto"
                                    << "auto, line 6, Stop Pause";
         QTest::newRow("idle Next") << idle << "Next"
-                                   << "manual, line 0, Start Auto";
+                                   << "idle, line 0, Start Auto";
         QTest::newRow("manual Start") << manual << "Start"
                                       << "manual, line 6, Next Stop Pause";
         QTest::newRow("manual Stop") << manual << "Stop"
-                                     << "manual, line 0, Start Auto";
+                                     << "idle, line 0, Start Auto";
         QTest::newRow("manual Auto") << manual << "Auto"
                                      << "manual, line 6, Next Stop Pause";
         QTest::newRow("manual Next") << manual << "Next"
@@ -107,7 +108,7 @@ private slots:
         QTest::newRow("automatic Start") << automatic << "Start"
                                          << "auto, line 6, Stop Pause";
         QTest::newRow("automatic Stop") << automatic << "Stop"
-                                        << "manual, line 0, Start Auto";
+                                        << "idle, line 0, Start Auto";
         QTest::newRow("automatic Auto") << automatic << "Auto"
                                         << "auto, line 6, Stop Pause";
         QTest::newRow("automatic Next") << automatic << "Next"
@@ -115,19 +116,19 @@ private slots:
         QTest::newRow("paused Start") << paused << "Start"
                                       << "manual, line 6, Next Stop Pause";
         QTest::newRow("paused Stop") << paused << "Stop"
-                                     << "manual, line 0, Start Auto";
+                                     << "idle, line 0, Start Auto";
         QTest::newRow("paused Auto") << paused << "Auto"
                                      << "manual, line 6, Next Stop Pause";
         QTest::newRow("paused Next") << paused << "Next"
                                      << "manual, line 7, Next Stop Pause";
         QTest::newRow("idle tick") << idle << "tick"
-                                   << "manual, line 0, Start Auto";
+                                   << "idle, line 0, Start Auto";
         QTest::newRow("manual tick") << manual << "tick"
                                      << "manual, line 6, Next Stop Pause";
         QTest::newRow("idle Pause") << idle << "Pause"
-                                    << "manual, line 0, Start Auto";
+                                    << "idle, line 0, Start Auto";
     }
-    void disallowedCommandDoesNothing()
+    void everyCommandInEveryState()
     {
         QFETCH(QStringList, before);
         QFETCH(QString, command);
@@ -148,7 +149,7 @@ private slots:
         for (; steps < 100 && run.run.isAutomatic(); ++steps)
             run.command(QStringLiteral("tick"));
         QCOMPARE(steps, 39);
-        QCOMPARE(run.runState(), QStringLiteral("manual, line 0, Start Auto"));
+        QCOMPARE(run.runState(), QStringLiteral("idle, line 0, Start Auto"));
         QCOMPARE(run.screen,
                  QStringLiteral("    2    3    4    5    2\r\nМаксимум = 5\r\nПрограмма закончена..."));
     }

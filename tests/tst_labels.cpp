@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Colours.h"
+#include "DesignColors.h"
 #include "Pixels.h"
 #include "widgets/EmbossedLabel.h"
 #include "widgets/LabelColors.h"
@@ -30,12 +30,12 @@ private:
     }
 
     // The smallest rectangle holding every pixel of the colour.
-    static QRect extent(const QImage& image, const QColor& colour)
+    static QRect extent(const QImage& image, const QColor& color)
     {
         QRect found;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                if (image.pixelColor(x, y).rgb() == colour.rgb())
+                if (image.pixelColor(x, y).rgb() == color.rgb())
                     found |= QRect(x, y, 1, 1);
             }
         }
@@ -45,18 +45,18 @@ private:
 private slots:
     void initTestCase() { setUpLook(); }
 
-    void colouredLabelPaintsItsColours()
+    void coloredLabelPaintsItsColors()
     {
         QWidget window;
         auto* label = new QLabel(QStringLiteral("MMMM"), &window);
         label->setFont(tahoma(24, true));
         label->setGeometry(0, 0, 100, 40);
-        setBackground(label, Colour::yellow);
-        setFontColor(label, Colour::blue);
+        setBackground(label, Color::yellow);
+        setFontColor(label, Color::blue);
         // Grabbed through its parent: a widget's own grab paints its background always.
         const QImage image = window.grab(label->geometry()).toImage();
-        QVERIFY(pixelsOf(image, Colour::yellow) > 1000);
-        QVERIFY(pixelsOf(image, Colour::blue) > 50);
+        QVERIFY(pixelsOf(image, Color::yellow) > 1000);
+        QVERIFY(pixelsOf(image, Color::blue) > 50);
     }
 
     // The highlight copy shows one pixel right of and below the shadow's text.
@@ -67,10 +67,10 @@ private slots:
         caption.resize(92, 23);
         caption.setEnabled(false);
         const QImage image = caption.grab().toImage();
-        QVERIFY(pixelsOf(image, Colour::btnShadow()) > 20);
-        QVERIFY(pixelsOf(image, Colour::btnHighlight()) > 5);
-        const QRect shadow = extent(image, Colour::btnShadow());
-        const QRect highlight = extent(image, Colour::btnHighlight());
+        QVERIFY(pixelsOf(image, Color::btnShadow()) > 20);
+        QVERIFY(pixelsOf(image, Color::btnHighlight()) > 5);
+        const QRect shadow = extent(image, Color::btnShadow());
+        const QRect highlight = extent(image, Color::btnHighlight());
         QCOMPARE(highlight.right(), shadow.right() + 1);
         QCOMPARE(highlight.bottom(), shadow.bottom() + 1);
     }

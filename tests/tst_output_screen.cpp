@@ -85,6 +85,23 @@ private slots:
         QCOMPARE(memo.text(), QStringLiteral("Программа закончена...\r\n"));
     }
 
+    // A pupil with no mouse selects the screen's text with the keys, and typing changes
+    // nothing.
+    void keysSelectButDoNotEdit()
+    {
+        OutputScreen memo(nullptr);
+        write(memo, QStringLiteral("    3    5\r\nМаксимум = 5"));
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        memo.setFocus();
+        QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&memo, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(memo.textCursor().selectedText(), QStringLiteral("Максимум = 5"));
+        QTest::keyClicks(&memo, QStringLiteral("x"));
+        QTest::keyClick(&memo, Qt::Key_Backspace);
+        QCOMPARE(memo.text(), QStringLiteral("    3    5\r\nМаксимум = 5"));
+    }
+
     // Lines stand as far apart as the font's Windows ascent and descent: 33 px for
     // Tahoma bold 27 px, where Qt's own layout would put them 27 px apart. Clearing the
     // screen between runs keeps the pitch.

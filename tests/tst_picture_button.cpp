@@ -4,8 +4,10 @@
 #include "widgets/PictureButton.h"
 
 #include <QImage>
-#include <algorithm>
+#include <QImageReader>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 // A button with a picture left of its caption: the picture's background colour left
 // out, and no picture at all while the button is disabled.
@@ -35,8 +37,67 @@ private:
         return -1;
     }
 
+    // A drawing from the resources at `size` pixels, its background colour (the bottom-left
+    // pixel's) left out.
+    static QImage drawingAt(const QString& file, int size)
+    {
+        QImageReader reader(QStringLiteral(ARRAYMAX_RESOURCES "/%1").arg(file), "BMP");
+        QImage drawing = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QRgb background = drawing.pixel(0, drawing.height() - 1);
+        for (int y = 0; y < drawing.height(); ++y) {
+            for (int x = 0; x < drawing.width(); ++x) {
+                if (drawing.pixel(x, y) == background)
+                    drawing.setPixel(x, y, qRgba(0, 0, 0, 0));
+            }
+        }
+        return drawing.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    // The sum of the channels' differences, pixel by pixel.
+    static qint64 difference(const QImage& a, const QImage& b)
+    {
+        const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        qint64 sum = 0;
+        for (int y = 0; y < first.height(); ++y) {
+            for (int x = 0; x < first.width(); ++x) {
+                const QRgb p = first.pixel(x, y);
+                const QRgb q = second.pixel(x, y);
+                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                       std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+            }
+        }
+        return sum;
+    }
+
 private slots:
     void initTestCase() { setUpLook(); }
+
+    // An enlarged picture is drawn from the nearer drawing: the 24 px one up to 125%, the
+    // double-size one from 150%, so that it stays sharp.
+    void enlargedPictureFromTheNearerDrawing_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("fromDouble");
+        QTest::newRow("125%, 30 px") << 30 << false;
+        QTest::newRow("150%, 36 px") << 36 << true;
+        QTest::newRow("175%, 42 px") << 42 << true;
+    }
+    void enlargedPictureFromTheNearerDrawing()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, fromDouble);
+        PictureButton button(QStringLiteral("Next"), QStringLiteral("next"), nullptr);
+        button.setPictureSize(size);
+        const QImage shown = button.icon().pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(shown.size(), QSize(size, size));
+        const qint64 fromSingle = difference(shown, drawingAt(QStringLiteral("next.bmp"), size));
+        const qint64 fromDoubleSize = difference(shown, drawingAt(QStringLiteral("next@2x.bmp"), size));
+        QVERIFY2((fromDoubleSize < fromSingle) == fromDouble,
+                 qPrintable(QStringLiteral("%1 from the 24 px drawing, %2 from the double-size one")
+                                .arg(fromSingle)
+                                .arg(fromDoubleSize)));
+    }
 
     void disabledButtonShowsNoPicture()
     {

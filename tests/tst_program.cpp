@@ -140,24 +140,44 @@ private slots:
         QCOMPARE(describe(run.shown), display);
     }
 
-    // What screen readers are told of the listing's and the boxes' colours.
-    void coloursInWords_data()
+    // What screen readers are told of the listing's colours; the window names the lines
+    // from the listing. Values 3, 5, 2, 4, 2; presses of Next after Start, -1 for before
+    // any run.
+    void linesInWords_data()
     {
         QTest::addColumn<int>("presses");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("idle line") << -1 << 6 << "";
+        QTest::newRow("statement in its loop") << 2 << 8 << "текущий оператор; выполняемый цикл";
+        QTest::newRow("loop line") << 13 << 9 << "выполняемый цикл";
+        QTest::newRow("branch taken") << 26 << 14 << "текущий оператор; условие истинно, ветвь выполняется";
+        QTest::newRow("branch statement") << 26 << 15 << "оператор ветви условия";
+        QTest::newRow("branch not taken")
+            << 29 << 14 << "текущий оператор; условие ложно, ветвь пропускается";
+    }
+    void linesInWords()
+    {
+        QFETCH(int, presses);
+        QFETCH(int, line);
+        QFETCH(QString, description);
+        RunDriver run;
+        if (presses >= 0)
+            play(run, presses);
+        QCOMPARE(lineDescription(run.shown, line), description);
+    }
+
+    // What screen readers are told of the boxes: their values and what their colours
+    // mean. Values and presses as above.
+    void boxesInWords_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        // Values 3, 5, 2, 4, 2; presses of Next after Start, -1 for before any run.
-        // Listing lines are named by the window, from the listing.
-        QTest::newRow("idle line") << -1 << "line 6"
-                                   << ""
-                                   << "";
         QTest::newRow("idle cell") << -1 << "cell 1"
                                    << "M[1] не задано"
                                    << "";
-        QTest::newRow("statement in its loop") << 2 << "line 8"
-                                               << ""
-                                               << "текущий оператор; выполняемый цикл";
         QTest::newRow("cell being written") << 2 << "cell 1"
                                             << "M[1] = 3"
                                             << "записывается значение";
@@ -167,48 +187,32 @@ private slots:
         QTest::newRow("cell being read") << 13 << "cell 1"
                                          << "M[1] = 3"
                                          << "читается значение";
-        QTest::newRow("loop line") << 13 << "line 9"
-                                   << ""
-                                   << "выполняемый цикл";
-        QTest::newRow("branch taken") << 26 << "line 14"
-                                      << ""
-                                      << "текущий оператор; условие истинно, ветвь выполняется";
-        QTest::newRow("branch statement") << 26 << "line 15"
-                                          << ""
-                                          << "оператор ветви условия";
         QTest::newRow("maximum being read") << 26 << "MAX"
                                             << "MAX = 3"
                                             << "читается значение";
         QTest::newRow("new maximum") << 27 << "MAX"
                                      << "MAX = 5"
                                      << "записывается значение";
-        QTest::newRow("branch not taken") << 29 << "line 14"
-                                          << ""
-                                          << "текущий оператор; условие ложно, ветвь пропускается";
         QTest::newRow("after the run") << 36 << "cell 1"
                                        << "M[1] не задано"
                                        << "";
     }
-    void coloursInWords()
+    void boxesInWords()
     {
         QFETCH(int, presses);
-        QFETCH(QString, shown);
+        QFETCH(QString, box);
         QFETCH(QString, name);
         QFETCH(QString, description);
         RunDriver run;
         if (presses >= 0)
             play(run, presses);
         const Picture& picture = run.shown;
-        const int number = shown.section(QLatin1Char(' '), 1).toInt();
-        if (shown.startsWith(QLatin1String("line"))) {
-            QCOMPARE(lineDescription(picture, number), description);
-            return;
-        }
-        const Box& box = shown.startsWith(QLatin1String("cell")) ? picture.cells[number]
-                         : shown == QLatin1String("X")           ? picture.x
-                                                                 : picture.max;
-        QCOMPARE(spokenName(box), name);
-        QCOMPARE(meaning(box.access), description);
+        const Box& shown = box.startsWith(QLatin1String("cell"))
+                               ? picture.cells[box.section(QLatin1Char(' '), 1).toInt()]
+                           : box == QLatin1String("X") ? picture.x
+                                                       : picture.max;
+        QCOMPARE(spokenName(shown), name);
+        QCOMPARE(meaning(shown.access), description);
     }
 
     // What a screen reader is told of each step: the statement and what it changed.

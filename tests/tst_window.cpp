@@ -29,6 +29,30 @@ private:
         QTest::keyClick(target, Qt::Key_Tab);
     }
 
+    // Every control's place in its panel as the design gives it; code1 stands above its
+    // panel and code7 a pixel left of the other lines.
+    static QList<std::pair<QString, QRect>> designedPlaces()
+    {
+        return {
+            {"Panel1", {0, 0, 398, 509}},      {"Panel2", {398, 0, 451, 509}}, {"Panel6", {0, 509, 849, 53}},
+            {"code1", {4, -3, 370, 33}},       {"code2", {4, 26, 370, 33}},    {"code3", {4, 56, 370, 33}},
+            {"code4", {4, 86, 370, 33}},       {"code5", {4, 116, 370, 33}},   {"code6", {4, 146, 370, 33}},
+            {"code7", {3, 175, 370, 33}},      {"code8", {4, 205, 370, 33}},   {"code9", {4, 235, 370, 33}},
+            {"code10", {4, 265, 370, 33}},     {"code11", {4, 295, 370, 33}},  {"code12", {4, 324, 370, 33}},
+            {"code13", {4, 354, 370, 33}},     {"code14", {4, 384, 370, 33}},  {"code15", {4, 414, 370, 33}},
+            {"code16", {4, 444, 370, 33}},     {"code17", {4, 474, 370, 33}},  {"Panel3", {6, 11, 439, 143}},
+            {"Label6", {6, 1, 92, 23}},        {"m1", {6, 30, 81, 81}},        {"Label1", {32, 117, 25, 23}},
+            {"m2", {92, 30, 81, 81}},          {"Label2", {120, 117, 25, 23}}, {"m3", {179, 30, 81, 81}},
+            {"Label3", {208, 117, 25, 23}},    {"m4", {265, 30, 81, 81}},      {"Label4", {296, 117, 25, 23}},
+            {"m5", {352, 30, 81, 81}},         {"Label5", {376, 117, 25, 23}}, {"Panel4", {6, 157, 89, 117}},
+            {"Label7", {12, 2, 18, 23}},       {"xx", {4, 31, 81, 81}},        {"Panel5", {1, 280, 449, 228}},
+            {"Label8", {4, 2, 443, 23}},       {"Memo1", {1, 26, 447, 201}},   {"Panel7", {97, 157, 89, 117}},
+            {"Label10", {4, 2, 44, 23}},       {"lMax", {4, 31, 81, 81}},      {"bbStart", {2, 6, 81, 43}},
+            {"bbNext", {83, 6, 75, 43}},       {"bbStop", {158, 6, 75, 43}},   {"bbAuto", {237, 6, 81, 43}},
+            {"bbPauseAuto", {317, 6, 81, 43}}, {"Label9", {663, 34, 180, 13}},
+        };
+    }
+
 private slots:
     void initTestCase() { setUpLook(); }
 
@@ -51,20 +75,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 398, 509);
-        QTest::newRow("Panel2") << "Panel2" << QRect(398, 0, 451, 509);
-        QTest::newRow("Panel6") << "Panel6" << QRect(0, 509, 849, 53);
-        QTest::newRow("Panel5") << "Panel5" << QRect(1, 280, 449, 228);
-        QTest::newRow("code1 above the panel") << "code1" << QRect(4, -3, 370, 33);
-        QTest::newRow("code7 a pixel left") << "code7" << QRect(3, 175, 370, 33);
-        QTest::newRow("code17") << "code17" << QRect(4, 474, 370, 33);
-        QTest::newRow("m5") << "m5" << QRect(352, 30, 81, 81);
-        QTest::newRow("Label3 under m3") << "Label3" << QRect(208, 117, 25, 23);
-        QTest::newRow("xx") << "xx" << QRect(4, 31, 81, 81);
-        QTest::newRow("Label8") << "Label8" << QRect(4, 2, 443, 23);
-        QTest::newRow("Memo1") << "Memo1" << QRect(1, 26, 447, 201);
-        QTest::newRow("bbStart") << "bbStart" << QRect(2, 6, 81, 43);
-        QTest::newRow("bbPauseAuto") << "bbPauseAuto" << QRect(317, 6, 81, 43);
+        for (const auto& [name, place] : designedPlaces())
+            QTest::newRow(qPrintable(name)) << name << place;
     }
     void layout()
     {
@@ -72,6 +84,23 @@ private slots:
         QFETCH(QRect, place);
         WindowDriver window;
         QCOMPARE(window.control(name)->geometry(), place);
+    }
+
+    // No control is left out of the table above.
+    void layoutNamesEveryControl()
+    {
+        WindowDriver window;
+        QStringList controls;
+        for (const QWidget* widget : window.mainWindow.findChildren<QWidget*>()) {
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+                controls << widget->objectName();
+        }
+        QStringList designed;
+        for (const auto& [name, place] : designedPlaces())
+            designed << name;
+        controls.sort();
+        designed.sort();
+        QCOMPARE(controls, designed);
     }
 
     // Every listing line and caption is whole, in Tahoma and, where it is missing, in
@@ -113,20 +142,20 @@ private slots:
         QCOMPARE(window.screen(), QString());
         QCOMPARE(window.highlightedLine(), 0);
         for (int line = 1; line <= 17; ++line) {
-            QCOMPARE(background(window.listingLine(line)), Colour::white);
-            QCOMPARE(fontColor(window.listingLine(line)), Colour::black);
+            QCOMPARE(background(window.listingLine(line)), Color::white);
+            QCOMPARE(fontColor(window.listingLine(line)), Color::black);
         }
         for (const char* name : {"m1", "m2", "m3", "m4", "m5", "xx", "lMax"}) {
             const QLabel* box = window.label(QString::fromLatin1(name));
             QCOMPARE(box->text(), QStringLiteral("?!"));
-            QCOMPARE(background(box), Colour::infoBk());
-            QCOMPARE(fontColor(box), Colour::maroon);
+            QCOMPARE(background(box), Color::infoBk());
+            QCOMPARE(fontColor(box), Color::maroon);
         }
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(fontColor(window.label(QStringLiteral("Label%1").arg(i))), Colour::silver);
+            QCOMPARE(fontColor(window.label(QStringLiteral("Label%1").arg(i))), Color::silver);
         const QPalette screen = window.control(QStringLiteral("Memo1"))->palette();
-        QCOMPARE(screen.color(QPalette::Base), Colour::cream);
-        QCOMPARE(screen.color(QPalette::Text), Colour::windowText());
+        QCOMPARE(screen.color(QPalette::Base), Color::cream);
+        QCOMPARE(screen.color(QPalette::Text), Color::windowText());
     }
 
     // Each kind of text in its face, size and weight, as drawn.
@@ -162,7 +191,7 @@ private slots:
     // After every step of a whole run, every listing line and box shows the colours of
     // the run's picture: the current line on yellow, the others on white; inks and box
     // backgrounds by what they mean.
-    void everyStepInItsColours()
+    void everyStepInItsColors()
     {
         WindowDriver window;
         RunDriver run;
@@ -173,33 +202,33 @@ private slots:
         const auto ink = [](LineInk meaning) {
             switch (meaning) {
             case LineInk::Plain:
-                return Colour::black;
+                return Color::black;
             case LineInk::Loop:
-                return Colour::blue;
+                return Color::blue;
             case LineInk::ConditionTrue:
             case LineInk::BranchStatement:
-                return Colour::green;
+                return Color::green;
             case LineInk::ConditionFalse:
-                return Colour::maroon;
+                return Color::maroon;
             }
             return QColor();
         };
         const auto boxBackground = [](Access access) {
-            return access == Access::Written ? Colour::yellow
-                   : access == Access::Read  ? Colour::lightOrange
-                                             : Colour::infoBk();
+            return access == Access::Written ? Color::yellow
+                   : access == Access::Read  ? Color::lightOrange
+                                             : Color::infoBk();
         };
         const auto checkBox = [&](const QString& name, const Box& box) {
             const QLabel* label = window.label(name);
             QCOMPARE(label->text(), box.value ? QString::number(*box.value) : QStringLiteral("?!"));
             QCOMPARE(background(label), boxBackground(box.access));
-            QCOMPARE(fontColor(label), Colour::maroon);
+            QCOMPARE(fontColor(label), Color::maroon);
         };
         for (int step = 0; step < 40; ++step) {
             const Picture& shown = run.shown;
             for (int line = 1; line <= 17; ++line) {
                 QCOMPARE(background(window.listingLine(line)),
-                         line == shown.currentLine ? Colour::yellow : Colour::white);
+                         line == shown.currentLine ? Color::yellow : Color::white);
                 QCOMPARE(fontColor(window.listingLine(line)), ink(shown.inks[line]));
             }
             for (int i = 1; i <= 5; ++i)
@@ -250,11 +279,11 @@ private slots:
         QString inks;
         for (int line = 1; line <= 17; ++line) {
             const QColor ink = fontColor(window.listingLine(line));
-            inks += ink == Colour::black    ? QLatin1Char('k')
-                    : ink == Colour::blue   ? QLatin1Char('b')
-                    : ink == Colour::green  ? QLatin1Char('g')
-                    : ink == Colour::maroon ? QLatin1Char('m')
-                                            : QLatin1Char('?');
+            inks += ink == Color::black    ? QLatin1Char('k')
+                    : ink == Color::blue   ? QLatin1Char('b')
+                    : ink == Color::green  ? QLatin1Char('g')
+                    : ink == Color::maroon ? QLatin1Char('m')
+                                           : QLatin1Char('?');
         }
         QStringList cells;
         for (int i = 1; i <= 5; ++i)
@@ -294,19 +323,19 @@ private slots:
     {
         WindowDriver window;
         const QImage caption = window.label(QStringLiteral("Label6"))->grab().toImage();
-        QVERIFY(pixelsOf(caption, Colour::btnShadow()) > 20);
-        QVERIFY(pixelsOf(caption, Colour::btnHighlight()) > 5);
+        QVERIFY(pixelsOf(caption, Color::btnShadow()) > 20);
+        QVERIFY(pixelsOf(caption, Color::btnHighlight()) > 5);
     }
 
     void panelsHaveRaisedBevel()
     {
         WindowDriver window;
         const QImage panel = window.control(QStringLiteral("Panel4"))->grab().toImage();
-        QCOMPARE(panel.pixelColor(40, 0).rgb(), Colour::btnHighlight().rgb());
-        QCOMPARE(panel.pixelColor(0, 100).rgb(), Colour::btnHighlight().rgb());
-        QCOMPARE(panel.pixelColor(40, panel.height() - 1).rgb(), Colour::btnShadow().rgb());
-        QCOMPARE(panel.pixelColor(panel.width() - 1, 100).rgb(), Colour::btnShadow().rgb());
-        QCOMPARE(panel.pixelColor(40, 20).rgb(), Colour::btnFace().rgb());
+        QCOMPARE(panel.pixelColor(40, 0).rgb(), Color::btnHighlight().rgb());
+        QCOMPARE(panel.pixelColor(0, 100).rgb(), Color::btnHighlight().rgb());
+        QCOMPARE(panel.pixelColor(40, panel.height() - 1).rgb(), Color::btnShadow().rgb());
+        QCOMPARE(panel.pixelColor(panel.width() - 1, 100).rgb(), Color::btnShadow().rgb());
+        QCOMPARE(panel.pixelColor(40, 20).rgb(), Color::btnFace().rgb());
     }
 
     // The screen area sits in a sunken edge: darker on the top and left than on the
@@ -322,7 +351,7 @@ private slots:
             QVERIFY(lightness(100, depth) < lightness(100, bottom - depth));
             QVERIFY(lightness(depth, 100) < lightness(right - depth, 100));
         }
-        QCOMPARE(screen.pixelColor(100, 100).rgb(), Colour::cream.rgb());
+        QCOMPARE(screen.pixelColor(100, 100).rgb(), Color::cream.rgb());
         QVERIFY(window.control<OutputScreen>(QStringLiteral("Memo1"))->verticalScrollBar()->isVisible());
     }
 
@@ -357,23 +386,28 @@ private slots:
         QCOMPARE(visited, cycle);
     }
 
-    // Clicking a button focuses it; a button that disables itself leaves no control
-    // focused, and the next Tab starts again at the screen.
+    // Clicking a button focuses it; a focused button that becomes disabled leaves no
+    // control focused, and the next Tab starts again at the screen. F6 ends the run
+    // wherever the focus is.
     void disabledButtonDropsFocus_data()
     {
-        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("actions");
         QTest::newRow("Start") << QStringList{"bbStart"};
         QTest::newRow("Auto") << QStringList{"bbAuto"};
         QTest::newRow("Stop") << QStringList{"bbStart", "bbStop"};
-        QTest::newRow("Pause after a run ended") << QStringList{"bbAuto", "bbPauseAuto", "bbStop"};
+        QTest::newRow("Pause when F6 ends the run") << QStringList{"bbAuto", "bbPauseAuto", "F6"};
     }
     void disabledButtonDropsFocus()
     {
-        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, actions);
         WindowDriver window;
         QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
-        for (const QString& name : clicks)
-            window.click(name);
+        for (const QString& action : actions) {
+            if (action == QLatin1String("F6"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+            else
+                window.click(action);
+        }
         QCOMPARE(focusName(), QStringLiteral("(none)"));
         tab(window);
         QCOMPARE(focusName(), QStringLiteral("Memo1"));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DesignColors.h"
 #include "FedRandom.h"
 #include "Shown.h"
 #include "widgets/Look.h"
@@ -7,6 +8,8 @@
 #include "window/MainWindow.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -49,6 +52,34 @@ void press(QWidget* window, const QString& key)
     const QHash<QString, Qt::Key> keys{
         {"+", Qt::Key_Plus}, {"-", Qt::Key_Minus}, {"=", Qt::Key_Equal}, {"0", Qt::Key_0}};
     QTest::keyClick(window, keys.value(name), modifiers);
+}
+
+// "A|B" for each two controls of one parent whose places touch edge to edge; "A&B" for
+// each two that overlap.
+QStringList meetings(const QWidget& window)
+{
+    QStringList met;
+    QList<const QWidget*> parents{&window};
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        parents << widget;
+    for (const QWidget* parent : parents) {
+        const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* a : children) {
+            for (const QWidget* b : children) {
+                if (a->objectName().isEmpty() || b->objectName().isEmpty() ||
+                    a->objectName() >= b->objectName())
+                    continue;
+                const QRect p = a->geometry();
+                const QRect q = b->geometry();
+                if (p.intersects(q))
+                    met << a->objectName() + QLatin1Char('&') + b->objectName();
+                else if (p.adjusted(0, 0, 1, 1).intersects(q) || q.adjusted(0, 0, 1, 1).intersects(p))
+                    met << a->objectName() + QLatin1Char('|') + b->objectName();
+            }
+        }
+    }
+    met.sort();
+    return met;
 }
 
 // The window on a chosen screen, opened as with --zoom.
@@ -145,6 +176,56 @@ private slots:
             QVERIFY2(difference.isEmpty(),
                      qPrintable(QStringLiteral("after %1: %2").arg(keys[i], difference)));
         }
+    }
+
+    // At each step the text grows with the window: the design's pixel sizes times the
+    // factor; the panels' bevels widen from 150%; and controls that touch or overlap at
+    // 100% touch or overlap alike, no more and no less.
+    void everythingInProportion_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("bevel");
+        QTest::newRow("125%") << 125 << 1;
+        QTest::newRow("150%") << 150 << 2;
+        QTest::newRow("175%") << 175 << 2;
+        QTest::newRow("200%") << 200 << 2;
+    }
+    void everythingInProportion()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, bevel);
+        ZoomedWindow normal(QStringLiteral("1920x1200"), 100);
+        ZoomedWindow zoomed(QStringLiteral("1920x1200"), percent);
+        QVERIFY2(zoomed.differenceFrom(percent).isEmpty(), qPrintable(zoomed.differenceFrom(percent)));
+
+        // The design's text sizes: the listing 24 px, the boxes 64, the captions and index
+        // digits 19, the screen 27, the buttons and the credit line 11.
+        const QHash<QString, int> textSizes{{"code1", 24},       {"code17", 24}, {"m1", 64},
+                                            {"xx", 64},          {"lMax", 64},   {"Label6", 19},
+                                            {"Label1", 19},      {"Memo1", 27},  {"bbStart", 11},
+                                            {"bbPauseAuto", 11}, {"Label9", 11}};
+        QStringList sizes;
+        QStringList expected;
+        for (auto text = textSizes.cbegin(); text != textSizes.cend(); ++text) {
+            const QFont font = zoomed.window.findChild<QWidget*>(text.key())->font();
+            sizes << QStringLiteral("%1 %2 px").arg(text.key()).arg(QFontInfo(font).pixelSize());
+            expected << QStringLiteral("%1 %2 px")
+                            .arg(text.key())
+                            .arg(std::lround(text.value() * percent / 100.0));
+        }
+        QCOMPARE(sizes, expected);
+
+        // The command bar's bevel, counted in shadow rows at its bottom edge.
+        auto* bar = zoomed.window.findChild<QFrame*>(QStringLiteral("Panel6"));
+        const QImage image = zoomed.window.grab(bar->geometry()).toImage();
+        int shadowRows = 0;
+        while (shadowRows < image.height() &&
+               image.pixelColor(image.width() / 2, image.height() - 1 - shadowRows).rgb() ==
+                   Color::btnShadow().rgb())
+            ++shadowRows;
+        QCOMPARE(shadowRows, bevel);
+
+        QCOMPARE(meetings(zoomed.window), meetings(normal.window));
     }
 
     // During an automatic run the timer counts on from the last step, and everything

@@ -2,11 +2,11 @@
 #include "Clipboard.h"
 
 #include <QClipboard>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTimer>
 #include <chrono>
+#include <memory>
 
 namespace {
 // How long a lost claim waits to hear of the claim that beat it. That news is already on
@@ -23,29 +23,36 @@ bool claim(QClipboard* clipboard, const QString& text)
     clipboard->setMimeData(data);
     return clipboard->mimeData() == data;
 }
-
-// Lets the clipboard take in a change that another program made, and nothing the user does.
-void waitForOtherClaim(QClipboard* clipboard)
-{
-    QEventLoop loop;
-    QObject::connect(clipboard, &QClipboard::changed, &loop, [&loop](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard)
-            loop.quit();
-    });
-    QTimer::singleShot(otherClaimWait, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
 } // namespace
 
-bool putOnClipboard(const QString& text)
+void putOnClipboard(const QString& text, QObject* context, const std::function<void()>& refused)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (claim(clipboard, text))
-        return true;
+        return;
     // On X11 Qt dates the claim with the last event it has handled, the key press that asked
     // for the copy. Another program that took the clipboard after that press but before the
     // claim reached the display holds a newer claim, and the display ignores the older one.
     // Once Qt has seen the other claim, its date is no longer older, and a second claim wins.
-    waitForOtherClaim(clipboard);
-    return claim(clipboard, text);
+    // The wait is a timer, not a nested event loop, so no tick or key is handled inside it.
+    auto* wait = new QTimer(context);
+    wait->setSingleShot(true);
+    // Whichever comes first, the news or the end of the wait, claims again; the claim
+    // itself tells of a change too.
+    const auto claimed = std::make_shared<bool>(false);
+    const auto claimAgain = [wait, claimed, clipboard, text, refused] {
+        if (*claimed)
+            return;
+        *claimed = true;
+        wait->stop();
+        wait->deleteLater();
+        if (!claim(clipboard, text))
+            refused();
+    };
+    QObject::connect(wait, &QTimer::timeout, wait, claimAgain);
+    QObject::connect(clipboard, &QClipboard::changed, wait, [claimAgain](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard)
+            claimAgain();
+    });
+    wait->start(otherClaimWait);
 }

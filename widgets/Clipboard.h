@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
-// Puts text on the clipboard as its only content. Returns false when the display would
-// not let this program own the clipboard.
-bool putOnClipboard(const QString& text);
+class QObject;
+
+// Puts text on the clipboard as its only content. When the display would not let this
+// program own the clipboard, `refused` is called, at once or after one more try, while
+// `context` lives; the event loop runs on in between.
+void putOnClipboard(const QString& text, QObject* context, const std::function<void()>& refused);

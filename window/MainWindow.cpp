@@ -3,9 +3,11 @@
 
 #include "Layout.h"
 #include "Zoom.h"
-#include "ZoomedControls.h"
+#include "widgets/Announcement.h"
+#include "widgets/Clipboard.h"
 #include "widgets/Colors.h"
 #include "widgets/EmbossedLabel.h"
+#include "widgets/FocusRules.h"
 #include "widgets/LabelColors.h"
 #include "widgets/Look.h"
 #include "widgets/OutputScreen.h"
@@ -13,15 +15,17 @@
 #include "widgets/StepTimer.h"
 #include "widgets/WindowsMetrics.h"
 
+#include <QAction>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
+#include <QMessageBox>
 #include <utility>
 
 namespace {
 const QString windowCaption =
     QStringLiteral("Ввод и вывод одномерного массива, поиск максимального значения в  массиве");
+const QString refusedMessage = QStringLiteral("Out of system resources.");
+const QString listingLineEnd = QStringLiteral("\r\n");
 
 template <typename Widget> Widget* named(Widget* widget, const QString& name)
 {
@@ -75,18 +79,9 @@ QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
     return label;
 }
 
-// The window's outer rectangle centred on the whole desktop, kept from going off its
-// top-left corner.
-QPoint centredOnDesktop(const QSize& size)
-{
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QPoint corner = desktop.topLeft() + QPoint((desktop.width() - size.width()) / 2,
-                                                     (desktop.height() - size.height()) / 2);
-    return {std::max(corner.x(), desktop.left()), std::max(corner.y(), desktop.top())};
-}
 } // namespace
 
-MainWindow::MainWindow(RandomDraw random) : run(std::move(random)), zoomPercent(Zoom::normal)
+MainWindow::MainWindow(RandomDraw random) : run(std::move(random))
 {
     setWindowTitle(windowCaption);
     setWindowIconText(windowCaption);
@@ -99,8 +94,9 @@ MainWindow::MainWindow(RandomDraw random) : run(std::move(random)), zoomPercent(
     face.setColor(QPalette::WindowText, clWindowText());
     setPalette(face);
 
-    createListing();
-    createVariables();
+    PictureView::Controls shown;
+    createListing(shown);
+    createVariables(shown);
     auto* commandBar =
         createPanel(this, QStringLiteral("Panel6"), Layout::commandPanel, QStringLiteral("Команды"));
     auto* credit =
@@ -111,28 +107,28 @@ MainWindow::MainWindow(RandomDraw random) : run(std::move(random)), zoomPercent(
     stepTimer = named(new StepTimer(this), QStringLiteral("Timer1"));
     connect(stepTimer, &StepTimer::timeout, this, &MainWindow::stepOnTick);
 
-    screen->setFocus();
+    shown.screen->setFocus();
     createButtons(commandBar);
+    view = std::make_unique<PictureView>(shown);
+    zoom = std::make_unique<Zoom>(this);
     createActions();
-    zoomedControls = std::make_unique<ZoomedControls>(this);
-    move(centredOnDesktop(frameGeometry().size()));
-    draw(run.picture());
-    drawRunState();
+    view->draw(run.picture());
+    enableButtons();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::createListing()
+void MainWindow::createListing(PictureView::Controls& shown)
 {
     auto* panel =
         createPanel(this, QStringLiteral("Panel1"), Layout::listingPanel, QStringLiteral("Программа"));
     setBackground(panel, clWhite);
     for (int line = 1; line <= ListingLines; ++line)
-        listingLines[line] = createListingLine(panel, line);
+        shown.listingLines[line] = createListingLine(panel, line);
 }
 
 // The array's cells, X, the screen and MAX, in the order a screen reader meets them.
-void MainWindow::createVariables()
+void MainWindow::createVariables(PictureView::Controls& shown)
 {
     auto* panel = createPanel(this, QStringLiteral("Panel2"), Layout::variablesPanel,
                               QStringLiteral("Переменные и экран"));
@@ -140,7 +136,7 @@ void MainWindow::createVariables()
         createPanel(panel, QStringLiteral("Panel3"), Layout::arrayPanel, QStringLiteral("Массив M"));
     createCaption(array, QStringLiteral("Label6"), QStringLiteral("Массив M:"), Layout::arrayCaption);
     for (int i = 1; i <= Cells; ++i) {
-        cellBoxes[i] = createValueBox(array, QStringLiteral("m%1").arg(i), Layout::cellBoxes[i - 1]);
+        shown.cellBoxes[i] = createValueBox(array, QStringLiteral("m%1").arg(i), Layout::cellBoxes[i - 1]);
         auto* index = named(new QLabel(QString::number(i), array), QStringLiteral("Label%1").arg(i));
         index->setGeometry({Layout::indexLabels[i - 1], Layout::indexLabelSize});
         index->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -150,22 +146,22 @@ void MainWindow::createVariables()
 
     auto* x = createPanel(panel, QStringLiteral("Panel4"), Layout::xPanel, QStringLiteral("Переменная X"));
     createCaption(x, QStringLiteral("Label7"), QStringLiteral("X:"), Layout::xCaption);
-    xBox = createValueBox(x, QStringLiteral("xx"), Layout::xBox);
+    shown.xBox = createValueBox(x, QStringLiteral("xx"), Layout::xBox);
 
-    createScreen(panel);
+    shown.screen = createScreen(panel);
 
     auto* max =
         createPanel(panel, QStringLiteral("Panel7"), Layout::maxPanel, QStringLiteral("Переменная MAX"));
     createCaption(max, QStringLiteral("Label10"), QStringLiteral("MAX:"), Layout::maxCaption);
-    maxBox = createValueBox(max, QStringLiteral("lMax"), Layout::maxBox);
+    shown.maxBox = createValueBox(max, QStringLiteral("lMax"), Layout::maxBox);
 }
 
-void MainWindow::createScreen(QWidget* variables)
+OutputScreen* MainWindow::createScreen(QWidget* variables)
 {
     auto* panel =
         createPanel(variables, QStringLiteral("Panel5"), Layout::screenPanel, QStringLiteral("Экран"));
     createCaption(panel, QStringLiteral("Label8"), QStringLiteral("Экран:"), Layout::screenCaption);
-    screen = named(new OutputScreen(panel), QStringLiteral("Memo1"));
+    auto* screen = named(new OutputScreen(panel), QStringLiteral("Memo1"));
     screen->setGeometry(Layout::screen);
     screen->setAccessibleName(QStringLiteral("Экран"));
     screen->setAccessibleDescription(QStringLiteral("вывод программы"));
@@ -174,6 +170,7 @@ void MainWindow::createScreen(QWidget* variables)
     cream.setColor(QPalette::Base, clCream);
     cream.setColor(QPalette::Text, clWindowText());
     screen->setPalette(cream);
+    return screen;
 }
 
 void MainWindow::createButtons(QWidget* commandBar)
@@ -210,4 +207,76 @@ void MainWindow::createButtons(QWidget* commandBar)
         connect(created, &QPushButton::clicked, this, [this, command = button.command] { perform(command); });
         this->*button.field = created;
     }
+}
+
+void MainWindow::startZoomed(int percent)
+{
+    zoom->startAt(percent);
+}
+
+// Window-wide keys, seen before the focused control. A key does what a click on its
+// button would do, which is nothing while the button is disabled.
+void MainWindow::createActions()
+{
+    auto* actionList = new QObject(this);
+    actionList->setObjectName(QStringLiteral("ActionList1"));
+    const auto action = [this, actionList](const QString& name, const QList<QKeySequence>& keys,
+                                           auto execute) {
+        auto* created = new QAction(name, actionList);
+        created->setObjectName(name);
+        created->setShortcuts(keys);
+        created->setShortcutContext(Qt::WindowShortcut);
+        connect(created, &QAction::triggered, this, execute);
+        addAction(created);
+    };
+    action(QStringLiteral("aStart"), {QKeySequence(Qt::Key_F5)}, [this] { perform(&Run::start); });
+    action(QStringLiteral("AStop"), {QKeySequence(Qt::Key_F6)}, [this] { perform(&Run::stop); });
+    action(QStringLiteral("aAuto"), {QKeySequence(Qt::Key_F7)}, [this] { perform(&Run::startAutomatic); });
+    action(QStringLiteral("aNext"), {QKeySequence(Qt::Key_F8)}, [this] { perform(&Run::next); });
+    action(QStringLiteral("ACopyCode"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { copyListing(); });
+    // Qt matches the keypad's plus and minus to these too. Ctrl+= is plus where plus
+    // needs Shift.
+    action(QStringLiteral("aZoomIn"),
+           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+           [this] { zoom->zoomIn(); });
+    action(QStringLiteral("aZoomOut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoom->zoomOut(); });
+    action(QStringLiteral("aZoomBack"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoom->zoomBack(); });
+}
+
+void MainWindow::copyListing()
+{
+    QStringList lines;
+    for (int i = 1; i <= ListingLines; ++i)
+        lines << listingLine(i);
+    putOnClipboard(lines.join(listingLineEnd) + listingLineEnd, this,
+                   [this] { QMessageBox::critical(this, windowTitle(), refusedMessage); });
+}
+
+// A click, a key or a tick: the run takes the command, then the window shows the result
+// and tells screen readers what the step did. The timer is one-shot: re-armed here after
+// each step while the run is automatic, so the pace runs from the end of a step.
+void MainWindow::perform(Command command)
+{
+    if (const std::optional<Picture> picture = (run.*command)()) {
+        view->draw(*picture);
+        announce(this, picture->announcement);
+    }
+    enableButtons();
+    stepTimer->setEnabled(run.isAutomatic());
+}
+
+void MainWindow::stepOnTick()
+{
+    stepTimer->setEnabled(false);
+    perform(&Run::tick);
+}
+
+void MainWindow::enableButtons()
+{
+    const ButtonStates enabled = run.buttons();
+    setEnabledDroppingFocus(startButton, enabled.start);
+    setEnabledDroppingFocus(nextButton, enabled.next);
+    setEnabledDroppingFocus(stopButton, enabled.stop);
+    setEnabledDroppingFocus(autoButton, enabled.automatic);
+    setEnabledDroppingFocus(pauseButton, enabled.pause);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PictureView.h"
 #include "run/Run.h"
 
 #include <QWidget>
@@ -9,9 +10,8 @@
 
 class OutputScreen;
 class PictureButton;
-class QLabel;
 class StepTimer;
-class ZoomedControls;
+class Zoom;
 
 // The program's only window: the listing on the left, the visualised variables and the
 // output screen on the right, the command buttons along the bottom. It shows the run:
@@ -32,43 +32,24 @@ public:
 private:
     using Command = std::optional<Picture> (Run::*)();
 
-    void createListing();
-    void createVariables();
-    void createScreen(QWidget* variables);
+    void createListing(PictureView::Controls& shown);
+    void createVariables(PictureView::Controls& shown);
+    OutputScreen* createScreen(QWidget* variables);
     void createButtons(QWidget* commandBar);
     void createActions();
 
     void perform(Command command);
     void stepOnTick();
+    void enableButtons();
     void copyListing();
 
-    void zoomIn();
-    void zoomOut();
-    void zoomBack();
-    bool fits(int percent) const;
-    void zoomTo(int percent);
-
-    void draw(const Picture& picture);
-    void drawLine(int line, const Picture& picture);
-    void drawBox(QLabel* label, const Box& box, const Box* before);
-    void drawRunState();
-
     Run run;
-    // What the controls show now, so that only what changes is drawn again.
-    std::optional<Picture> drawn;
-
-    PascalArray<QLabel*, 1, ListingLines> listingLines;
-    PascalArray<QLabel*, 1, Cells> cellBoxes;
-    QLabel* xBox = nullptr;
-    QLabel* maxBox = nullptr;
-    OutputScreen* screen = nullptr;
+    std::unique_ptr<PictureView> view;
     StepTimer* stepTimer = nullptr;
     PictureButton* startButton = nullptr;
     PictureButton* nextButton = nullptr;
     PictureButton* stopButton = nullptr;
     PictureButton* autoButton = nullptr;
     PictureButton* pauseButton = nullptr;
-
-    std::unique_ptr<ZoomedControls> zoomedControls;
-    int zoomPercent;
+    std::unique_ptr<Zoom> zoom;
 };

@@ -1,52 +1,173 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zoom.h"
 
-#include <QStringList>
+#include "Layout.h"
+#include "ZoomSteps.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WindowsMetrics.h"
+
+#include <QAbstractScrollArea>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace {
-int scaledEdge(int edge, int percent)
+// The window managers' frames as measured, left, top, right and bottom: xfwm4 4.18's
+// (5, 29, 5, 5) and openbox 3.6's (1, 20, 1, 1) in their default themes. Before the
+// first show no window manager has framed the window, so the fit test and the keeping
+// on the screen count at least the larger frame whether the zoom comes from the command
+// line or from a key.
+constexpr QMargins frameAllowance{5, 29, 5, 5};
+
+QMargins largerOf(const QMargins& a, const QMargins& b)
 {
-    return int(std::lround(edge * Zoom::factor(percent)));
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+            std::max(a.bottom(), b.bottom())};
+}
+
+// The top-left corner that puts `frame` within `area` with the least move; its top-left
+// corner where it is larger.
+QPoint keptWithin(const QRect& frame, const QRect& area)
+{
+    const auto axis = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return {axis(frame.left(), frame.width(), area.left(), area.width()),
+            axis(frame.top(), frame.height(), area.top(), area.height())};
+}
+
+QFont scaledFont(QFont font, int percent)
+{
+    font.setPixelSize(ZoomSteps::scaled(font.pixelSize(), percent));
+    return font;
 }
 } // namespace
 
-namespace Zoom {
-std::optional<int> stepNamed(const QString& text)
+Zoom::Zoom(QWidget* zoomed) : window(zoomed), percent(ZoomSteps::normal)
 {
-    bool number = false;
-    const int percent = text.toInt(&number);
-    if (!number || std::find(std::begin(steps), std::end(steps), percent) == std::end(steps))
-        return std::nullopt;
-    return percent;
+    controls.push_back({window, {}, window->font(), true, 0, {}});
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        record(child);
+    centreOnDesktop();
 }
 
-QString stepList()
+// The insides of scroll areas follow their area.
+void Zoom::record(QWidget* widget)
 {
-    QStringList names;
-    for (int step : steps)
-        names << QString::number(step);
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    const auto* frame = qobject_cast<QFrame*>(widget);
+    const auto* button = qobject_cast<PictureButton*>(widget);
+    controls.push_back({widget, widget->geometry(), widget->font(), widget->testAttribute(Qt::WA_SetFont),
+                        frame && frame->frameShape() == QFrame::Panel ? frame->lineWidth() : 0,
+                        button ? button->iconSize() : QSize()});
+    if (qobject_cast<QAbstractScrollArea*>(widget))
+        return;
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        record(child);
 }
 
-qreal factor(int percent)
+void Zoom::startAt(int asked)
 {
-    return percent / qreal(normal);
+    for (auto step = std::rbegin(ZoomSteps::steps); step != std::rend(ZoomSteps::steps); ++step) {
+        if (*step <= asked && (*step == ZoomSteps::normal || fits(*step)))
+            return zoomTo(*step);
+    }
 }
 
-QSize scaled(QSize size, int percent)
+void Zoom::zoomIn()
 {
-    return {scaledEdge(size.width(), percent), scaledEdge(size.height(), percent)};
+    for (int step : ZoomSteps::steps) {
+        if (step > percent && fits(step))
+            return zoomTo(step);
+    }
 }
 
-QRect scaled(const QRect& place, int percent)
+void Zoom::zoomOut()
 {
-    const QPoint topLeft(scaledEdge(place.left(), percent), scaledEdge(place.top(), percent));
-    const QPoint end(scaledEdge(place.left() + place.width(), percent),
-                     scaledEdge(place.top() + place.height(), percent));
-    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+    for (auto step = std::rbegin(ZoomSteps::steps); step != std::rend(ZoomSteps::steps); ++step) {
+        if (*step < percent)
+            return zoomTo(*step);
+    }
 }
-} // namespace Zoom
+
+void Zoom::zoomBack()
+{
+    zoomTo(ZoomSteps::normal);
+}
+
+// The frame counted round the window: the window manager's once it has framed the
+// window, and never less than the allowance, which stands in for it before the first show.
+QMargins Zoom::frame() const
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins framed(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return largerOf(framed, frameAllowance);
+}
+
+// The window with its frame within the screen's area left by panels and docks.
+bool Zoom::fits(int step) const
+{
+    const QSize needed = ZoomSteps::scaled(Layout::client, step).grownBy(frame());
+    const QSize available = window->screen()->availableGeometry().size();
+    return needed.width() <= available.width() && needed.height() <= available.height();
+}
+
+// The window keeps its centre, moved the least that keeps its frame on the screen; the
+// run goes on undisturbed.
+void Zoom::zoomTo(int step)
+{
+    if (step == percent)
+        return;
+    percent = step;
+    const QPoint centre = window->geometry().center();
+    for (const Control& control : controls)
+        rescale(control);
+    window->setFixedSize(ZoomSteps::scaled(Layout::client, percent));
+    QRect inner({}, window->size());
+    inner.moveCenter(centre);
+    const QRect outer = inner.marginsAdded(frame());
+    inner.translate(keptWithin(outer, window->screen()->availableGeometry()) - outer.topLeft());
+    placeInside(inner);
+}
+
+void Zoom::rescale(const Control& control) const
+{
+    if (control.place.isValid())
+        control.widget->setGeometry(ZoomSteps::scaled(control.place, percent));
+    if (control.ownFont) {
+        const QFont font = scaledFont(control.font, percent);
+        if (auto* label = qobject_cast<QLabel*>(control.widget))
+            setFontPlacedByWindowsAscent(label, font);
+        else
+            control.widget->setFont(font);
+    }
+    if (control.bevel > 0)
+        static_cast<QFrame*>(control.widget)
+            ->setLineWidth(std::max(1, ZoomSteps::scaled(control.bevel, percent)));
+    if (control.picture.isValid())
+        static_cast<PictureButton*>(control.widget)
+            ->setPictureSize(ZoomSteps::scaled(control.picture, percent).width());
+}
+
+// The window's inside centred on the whole desktop, kept from going off its top-left
+// corner.
+void Zoom::centreOnDesktop()
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QPoint corner = desktop.topLeft() + QPoint((desktop.width() - window->width()) / 2,
+                                                     (desktop.height() - window->height()) / 2);
+    placeInside(
+        {QPoint(std::max(corner.x(), desktop.left()), std::max(corner.y(), desktop.top())), window->size()});
+}
+
+// Places the window's inside, as the fit test and the centring count it; the window
+// manager puts its frame round it (QWidget::move() would place the frame's corner).
+void Zoom::placeInside(const QRect& inside)
+{
+    window->setGeometry(inside);
+}

@@ -1,23 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
-#include <QString>
-#include <optional>
+#include <vector>
 
-// The sizes the window can be shown at, in per cent of its designed size.
-namespace Zoom {
-constexpr int normal = 100;
-constexpr int steps[] = {100, 125, 150, 175, 200};
+class QWidget;
 
-// The step named by a text such as "150", or none.
-std::optional<int> stepNamed(const QString& text);
-// "100, 125, 150, 175 or 200", for messages.
-QString stepList();
+// The window's size in zoom steps. It keeps the window's controls as built, at 100%:
+// their places, fonts, bevels and pictures, so that at another step everything is drawn
+// in proportion, text placed by the Windows ascent of its enlarged font. A step the
+// screen cannot hold with the window's frame is passed over, and a zoom keeps the
+// window's centre where the screen allows.
+class Zoom
+{
+public:
+    // Records `zoomed`'s controls, which are all built, and centres it on the desktop.
+    explicit Zoom(QWidget* zoomed);
 
-qreal factor(int percent);
-QSize scaled(QSize size, int percent);
-// Scaled by its edges, so that controls that touch at 100% still touch.
-QRect scaled(const QRect& place, int percent);
-} // namespace Zoom
+    // The step nearest `asked` from below that fits the screen; 100% always.
+    void startAt(int asked);
+    void zoomIn();
+    void zoomOut();
+    void zoomBack();
+
+private:
+    struct Control
+    {
+        QWidget* widget;
+        QRect place;
+        QFont font;
+        bool ownFont;
+        int bevel;
+        QSize picture;
+    };
+    void record(QWidget* widget);
+    void rescale(const Control& control) const;
+
+    QMargins frame() const;
+    bool fits(int step) const;
+    void zoomTo(int step);
+    void centreOnDesktop();
+    void placeInside(const QRect& inside);
+
+    QWidget* window;
+    std::vector<Control> controls;
+    int percent;
+};

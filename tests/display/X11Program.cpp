@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "X11Program.h"
 
-#include "Colours.h"
+#include "DesignColors.h"
 #include "Place.h"
 
 #include <QDeadlineTimer>
@@ -60,17 +60,19 @@ bool X11Program::start(const QStringList& environment, const QStringList& argume
     process.start(QString::fromLocal8Bit(qgetenv("ARRAYMAX")), arguments);
     if (!process.waitForStarted())
         return false;
-    windowId = QString::fromLatin1(run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible",
-                                        "--pid", QString::number(pid()), "--name", "^Ввод"})
-                                       .split('\n')
-                                       .first());
+    // --all: xdotool otherwise takes a window matching either condition.
+    windowId =
+        QString::fromLatin1(run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--all",
+                                 "--pid", QString::number(pid()), "--classname", "^arraymax$"})
+                                .split('\n')
+                                .first());
     if (windowId.isEmpty())
         return false;
     run({"xdotool", "windowfocus", "--sync", windowId});
     windowSize();
     // Painted once the listing's white shows left of its lines, at any scale.
     QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired() && colourAt({2, 200}).rgb() != qRgb(0xFF, 0xFF, 0xFF))
+    while (!deadline.hasExpired() && colorAt({2, 200}).rgb() != qRgb(0xFF, 0xFF, 0xFF))
         QThread::msleep(20);
     return !deadline.hasExpired();
 }
@@ -138,7 +140,7 @@ QImage X11Program::shot() const
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
-QColor X11Program::colourAt(QPoint local) const
+QColor X11Program::colorAt(QPoint local) const
 {
     const QPoint at = origin + zoomed(local);
     return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);

@@ -29,7 +29,7 @@ public:
     void click(QPoint local) const;
     void keys(const QString& keys) const;
     QImage shot() const;
-    QColor colourAt(QPoint local) const;
+    QColor colorAt(QPoint local) const;
 
     // The listing line on yellow in a fresh screenshot, 0 when none.
     int yellowLine() const;

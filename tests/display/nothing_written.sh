@@ -36,14 +36,14 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [ -n "$traced" ] || { echo "The program did not start."; exit 1; }
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$traced" --name "^Ввод" | head -n 1)
+window=$(timeout 10 xdotool search --sync --onlyvisible --all --pid "$traced" --classname "^arraymax$" | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool key F5
 for _ in $(seq 40); do xdotool key F8; done
 xdotool key ctrl+c F7
 sleep 2.5
 xdotool key F6
-kill "$traced"
+kill "$traced" 2>/dev/null || true
 wait "$tracer" || true
 
 failures=$(

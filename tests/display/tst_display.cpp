@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClipboardRival.h"
-#include "Colours.h"
+#include "DesignColors.h"
 #include "Expected.h"
 #include "Place.h"
 #include "X11Program.h"
@@ -124,17 +124,17 @@ private:
     static double inkContrast(const QImage& screen, const QRect& area, QPoint backgroundAt)
     {
         const QRgb background = screen.pixel(backgroundAt);
-        QHash<QRgb, int> colours;
+        QHash<QRgb, int> colors;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 if (screen.pixel(x, y) != background)
-                    ++colours[screen.pixel(x, y)];
+                    ++colors[screen.pixel(x, y)];
             }
         }
         QRgb ink = background;
-        for (auto colour = colours.cbegin(); colour != colours.cend(); ++colour) {
-            if (ink == background || colour.value() > colours.value(ink))
-                ink = colour.key();
+        for (auto color = colors.cbegin(); color != colors.cend(); ++color) {
+            if (ink == background || color.value() > colors.value(ink))
+                ink = color.key();
         }
         const auto luminance = [](QColor c) {
             const auto linear = [](double v) {
@@ -191,9 +191,9 @@ private slots:
         QCOMPARE(program.yellowLine(), 0);
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(program.colourAt(Place::cell(i)).rgb(), Colour::infoBk().rgb());
-        QCOMPARE(program.colourAt(Place::xBox()).rgb(), Colour::infoBk().rgb());
-        QCOMPARE(program.colourAt(Place::maxBox()).rgb(), Colour::infoBk().rgb());
+            QCOMPARE(program.colorAt(Place::cell(i)).rgb(), Color::infoBk().rgb());
+        QCOMPARE(program.colorAt(Place::xBox()).rgb(), Color::infoBk().rgb());
+        QCOMPARE(program.colorAt(Place::maxBox()).rgb(), Color::infoBk().rgb());
     }
 
     // The taskbar and window lists show the monitor picture in each of its sizes.
@@ -278,14 +278,14 @@ private slots:
     // The program's output and the embossed captions stay readable whatever the
     // desktop's colour scheme: the screen's text against its cream at least 4.5:1, the
     // captions as legible as on the light scheme's face.
-    void readableOnEveryColourScheme_data()
+    void readableOnEveryColorScheme_data()
     {
         QTest::addColumn<QStringList>("environment");
         QTest::newRow("light") << QStringList();
         QTest::newRow("GNOME, Adwaita dark") << QStringList{
             "XDG_CURRENT_DESKTOP=GNOME", "QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"};
     }
-    void readableOnEveryColourScheme()
+    void readableOnEveryColorScheme()
     {
         QFETCH(QStringList, environment);
         if (!environment.isEmpty()) {
@@ -351,7 +351,7 @@ private slots:
             lines << program.waitForLineOtherThan(lines.last());
             if (lines.last() == 8)
                 sawCellWritten =
-                    sawCellWritten || program.colourAt(Place::cell(1)).rgb() == qRgb(0xFF, 0xFF, 0x00);
+                    sawCellWritten || program.colorAt(Place::cell(1)).rgb() == qRgb(0xFF, 0xFF, 0x00);
         }
         QVERIFY(sawCellWritten);
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));

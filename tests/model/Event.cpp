@@ -69,7 +69,7 @@ Event randomEvent(std::mt19937& random)
     return events[distribution(random)].event;
 }
 
-void perform(MainWindow& window, Event event, bool timerRunning)
+void perform(MainWindow& window, Event event)
 {
     switch (event) {
     case Event::ClickStart:
@@ -83,8 +83,7 @@ void perform(MainWindow& window, Event event, bool timerRunning)
     case Event::ClickPause:
         return click(window, "bbPauseAuto");
     case Event::Tick:
-        if (timerRunning)
-            emit window.findChild<StepTimer*>(QStringLiteral("Timer1"))->timeout();
+        emit window.findChild<StepTimer*>(QStringLiteral("Timer1"))->timeout();
         return;
     case Event::KeyF5:
         return press(window, Qt::Key_F5);

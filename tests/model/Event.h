@@ -33,5 +33,6 @@ QString eventName(Event event);
 Event randomEvent(std::mt19937& random);
 
 // Applies the event to the real window: a click, a key press where the focus is, or a
-// tick of the running timer (`timerRunning` says whether one can come).
-void perform(MainWindow& window, Event event, bool timerRunning);
+// tick of the timer, sent whether the timer runs or not, as a tick already queued when
+// the timer stops still arrives.
+void perform(MainWindow& window, Event event);

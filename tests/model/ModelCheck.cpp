@@ -35,7 +35,7 @@ std::optional<Disagreement> check(const Sequence& sequence)
     WindowModel model(sequence.values);
     for (qsizetype i = 0; i < sequence.events.size(); ++i) {
         const Event event = sequence.events[i];
-        perform(window, event, model.timerRunning());
+        perform(window, event);
         model.apply(event);
         View expected = model.view();
         View actual = observe(window);

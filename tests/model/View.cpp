@@ -14,14 +14,14 @@
 namespace {
 QChar fontCode(const QLabel* label)
 {
-    const QColor colour = fontColor(label);
-    if (colour == Colour::black)
+    const QColor color = fontColor(label);
+    if (color == Color::black)
         return QLatin1Char('k');
-    if (colour == Colour::blue)
+    if (color == Color::blue)
         return QLatin1Char('b');
-    if (colour == Colour::green)
+    if (color == Color::green)
         return QLatin1Char('g');
-    if (colour == Colour::maroon)
+    if (color == Color::maroon)
         return QLatin1Char('m');
     return QLatin1Char('?');
 }

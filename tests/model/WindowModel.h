@@ -18,7 +18,6 @@ public:
 
     void apply(Event event);
     View view() const;
-    bool timerRunning() const { return mode == Mode::Automatic; }
 
 private:
     enum class Mode { Idle, Manual, Automatic };

@@ -6,7 +6,7 @@
 #include <QPalette>
 
 // The window's colours.
-namespace Colour {
+namespace Color {
 inline const QColor white{0xFF, 0xFF, 0xFF};
 inline const QColor black{0x00, 0x00, 0x00};
 inline const QColor yellow{0xFF, 0xFF, 0x00};
@@ -37,7 +37,7 @@ inline QColor windowText()
 {
     return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
 }
-} // namespace Colour
+} // namespace Color
 
 // The listing line on yellow among lines 1 to 17, given each line's background; 0 when
 // none, -1 when more than one.
@@ -45,7 +45,7 @@ template <typename BackgroundOf> int lineOnYellow(BackgroundOf backgroundOf)
 {
     int found = 0;
     for (int line = 1; line <= 17; ++line) {
-        if (QColor(backgroundOf(line)).rgb() == Colour::yellow.rgb())
+        if (QColor(backgroundOf(line)).rgb() == Color::yellow.rgb())
             found = found ? -1 : line;
     }
     return found;

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainWindow.h"
+#include "PictureView.h"
+
 #include "widgets/Colors.h"
-#include "widgets/FocusRules.h"
 #include "widgets/LabelColors.h"
 #include "widgets/OutputScreen.h"
-#include "widgets/PictureButton.h"
-#include "widgets/StepTimer.h"
 
 #include <QLabel>
 
 namespace {
-QColor inkColour(LineInk ink)
+QColor inkColor(LineInk ink)
 {
     switch (ink) {
     case LineInk::Plain:
@@ -26,7 +24,7 @@ QColor inkColour(LineInk ink)
     return clBlack;
 }
 
-QColor accessColour(Access access)
+QColor accessColor(Access access)
 {
     switch (access) {
     case Access::None:
@@ -52,51 +50,40 @@ void write(OutputScreen* screen, const ScreenWrite& write)
 }
 } // namespace
 
-void MainWindow::draw(const Picture& picture)
+PictureView::PictureView(const Controls& drawnOn) : controls(drawnOn) {}
+
+void PictureView::draw(const Picture& picture)
 {
     for (const ScreenWrite& each : picture.written)
-        write(screen, each);
+        write(controls.screen, each);
     for (int line = 1; line <= ListingLines; ++line)
         drawLine(line, picture);
     for (int i = 1; i <= Cells; ++i)
-        drawBox(cellBoxes[i], picture.cells[i], drawn ? &drawn->cells[i] : nullptr);
-    drawBox(xBox, picture.x, drawn ? &drawn->x : nullptr);
-    drawBox(maxBox, picture.max, drawn ? &drawn->max : nullptr);
+        drawBox(controls.cellBoxes[i], picture.cells[i], drawn ? &drawn->cells[i] : nullptr);
+    drawBox(controls.xBox, picture.x, drawn ? &drawn->x : nullptr);
+    drawBox(controls.maxBox, picture.max, drawn ? &drawn->max : nullptr);
     drawn = picture;
 }
 
-// Only what changed is drawn again: screen readers are told of every change of a
-// name or a description, and each label repaints when its colours are set.
-void MainWindow::drawLine(int line, const Picture& picture)
+void PictureView::drawLine(int line, const Picture& picture)
 {
     const bool current = picture.currentLine == line;
     if (drawn && (drawn->currentLine == line) == current && drawn->inks[line] == picture.inks[line])
         return;
-    QLabel* label = listingLines[line];
+    QLabel* label = controls.listingLines[line];
     setBackground(label, current ? clYellow : clWhite);
-    setFontColor(label, inkColour(picture.inks[line]));
+    setFontColor(label, inkColor(picture.inks[line]));
     label->setAccessibleDescription(lineDescription(picture, line));
 }
 
-void MainWindow::drawBox(QLabel* label, const Box& box, const Box* before)
+void PictureView::drawBox(QLabel* label, const Box& box, const Box* before)
 {
     if (!before || before->value != box.value) {
         label->setText(caption(box));
         label->setAccessibleName(spokenName(box));
     }
     if (!before || before->access != box.access) {
-        setBackground(label, accessColour(box.access));
+        setBackground(label, accessColor(box.access));
         label->setAccessibleDescription(meaning(box.access));
     }
-}
-
-void MainWindow::drawRunState()
-{
-    const ButtonStates enabled = run.buttons();
-    setEnabledDroppingFocus(startButton, enabled.start);
-    setEnabledDroppingFocus(nextButton, enabled.next);
-    setEnabledDroppingFocus(stopButton, enabled.stop);
-    setEnabledDroppingFocus(autoButton, enabled.automatic);
-    setEnabledDroppingFocus(pauseButton, enabled.pause);
-    stepTimer->setEnabled(run.isAutomatic());
 }

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Under a real window manager, --zoom 125 and Ctrl+plus agree on what fits: both leave
+# the window at the size given, its frame wholly on the screen. A screen that holds the
+# 125% window only without its frame keeps it at 100%.
+# Usage: frame_fits.sh ARRAYMAX openbox|xfwm4 WIDTHxHEIGHT (inside xvfb-run; xfwm4 reads
+# its settings over the session bus of a dbus-run-session).
+set -euo pipefail
+program=$1
+manager=$2
+expected=$3
+work=$(mktemp -d)
+started=()
+cleanup() {
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME=$work/config
+
+case $manager in
+openbox) openbox --sm-disable 2>/dev/null & ;;
+xfwm4) xfwm4 --compositor=off --sm-client-disable 2>/dev/null & ;;
+esac
+started+=($!)
+# The window manager has taken over the screen once it names its check window.
+timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.1; done'
+
+screen=$(xdpyinfo | awk '/dimensions:/ { print $2 }')
+screenWidth=${screen%x*}
+screenHeight=${screen#*x}
+
+# The window's client size and its frame's four edges: "WIDTHxHEIGHT LEFT TOP RIGHT BOTTOM".
+# xwininfo, not xdotool, gives the client's place: xdotool adds the frame's edges to it.
+framed() {
+    local window=$1 X Y WIDTH HEIGHT info extents
+    info=$(xwininfo -id "$window")
+    X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    WIDTH=$(awk '/Width:/ { print $2 }' <<<"$info")
+    HEIGHT=$(awk '/Height:/ { print $2 }' <<<"$info")
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p')
+    read -r left right top bottom <<<"$extents"
+    echo "${WIDTH}x$HEIGHT $((X - left)) $((Y - top)) $((X + WIDTH + right)) $((Y + HEIGHT + bottom))"
+}
+
+# Starts the program with its arguments, presses the keys, and prints what framed() says
+# once the window has kept its place and size for half a second.
+shown() {
+    local keys=$1 window last="" now
+    shift
+    "$program" "$@" 2>/dev/null &
+    local pid=$!
+    started+=("$pid")
+    window=$(timeout 10 xdotool search --sync --onlyvisible --all --pid "$pid" --classname "^arraymax$" | head -n 1)
+    # Framed: the window manager has said how wide the frame is.
+    timeout 10 bash -c "until xprop -id $window _NET_FRAME_EXTENTS | grep -q ' = '; do sleep 0.1; done"
+    xdotool windowfocus --sync "$window"
+    for key in $keys; do xdotool key "$key"; done
+    for _ in $(seq 40); do
+        sleep 0.25
+        now=$(framed "$window")
+        [ "$now" = "$last" ] && break
+        last=$now
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "$last"
+}
+
+failed=0
+check() {
+    local how=$1 expected=$2 seen size left top right bottom
+    seen=$3
+    read -r size left top right bottom <<<"$seen"
+    if [ "$size" != "$expected" ]; then
+        echo "FAIL: $how on $screen under $manager: ${size} where ${expected} was expected"
+        failed=1
+    elif ((left < 0 || top < 0 || right > screenWidth || bottom > screenHeight)); then
+        echo "FAIL: $how on $screen under $manager: the frame ($left,$top)-($right,$bottom) leaves the screen"
+        failed=1
+    else
+        echo "PASS: $how on $screen under $manager: $size, frame ($left,$top)-($right,$bottom)"
+    fi
+}
+
+check "--zoom 125" "$expected" "$(shown "" --zoom 125)"
+check "Ctrl+plus" "$expected" "$(shown "ctrl+plus")"
+exit $failed
