@@ -79,7 +79,7 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
     const QCommandLineOption pace(
         QStringLiteral("pace"),
         QStringLiteral("Run automatically at one step every SECONDS: %1.").arg(Pace::stepList()),
-        QStringLiteral("SECONDS"), QString::number(std::chrono::duration<double>(Pace::normal).count()));
+        QStringLiteral("SECONDS"));
     parser.addOptions({help, version, zoom, pace});
     addQtOptions(parser);
 
@@ -98,7 +98,8 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
         return refuse(
             QStringLiteral("--zoom takes %1, not '%2'.").arg(ZoomSteps::stepList(), parser.value(zoom)),
             parser);
-    const std::optional<Pace::Interval> interval = Pace::stepNamed(parser.value(pace));
+    const std::optional<Pace::Interval> interval =
+        parser.isSet(pace) ? Pace::stepNamed(parser.value(pace)) : Pace::normal;
     if (!interval)
         return refuse(QStringLiteral("--pace takes %1, not '%2'.").arg(Pace::stepList(), parser.value(pace)),
                       parser);

@@ -12,9 +12,9 @@ class Pace
 public:
     using Interval = std::chrono::milliseconds;
 
-    static constexpr Interval normal{1000};
     static constexpr Interval steps[] = {Interval(500), Interval(1000), Interval(2000), Interval(3000),
                                          Interval(5000)};
+    static constexpr Interval normal = steps[1];
 
     explicit Pace(Interval start = normal);
 
