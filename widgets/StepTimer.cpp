@@ -13,7 +13,7 @@ StepTimer::StepTimer(QObject* parent) : QObject(parent), m_interval(defaultInter
 {
     // A coarse timer may fire up to 5% early; the pace must never be early.
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &StepTimer::timeout);
+    connect(&m_timer, &QTimer::timeout, this, &StepTimer::tick);
 }
 
 void StepTimer::setEnabled(bool enabled)
@@ -35,4 +35,13 @@ void StepTimer::setInterval(std::chrono::milliseconds interval)
     m_interval = interval;
     if (enabled())
         m_timer.start(std::max(m_interval - std::chrono::milliseconds(m_waited.elapsed()), 0ms));
+}
+
+// A moved wait is a one-off: the waits after it are the interval again.
+void StepTimer::tick()
+{
+    if (m_timer.intervalAsDuration() != m_interval)
+        m_timer.start(m_interval);
+    m_waited.start();
+    emit timeout();
 }

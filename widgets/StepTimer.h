@@ -26,6 +26,8 @@ signals:
     void timeout();
 
 private:
+    void tick();
+
     QTimer m_timer;
     std::chrono::milliseconds m_interval;
     QElapsedTimer m_waited;
