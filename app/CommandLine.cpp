@@ -88,7 +88,9 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
     parser.setApplicationDescription(
         QStringLiteral("Watch a Pascal program find the maximum of an array, one statement at a time.\n"
                        "Keys: F5 Start, F8 Next, F6 Stop, F7 Auto, Ctrl+C copies the listing,\n"
-                       "Ctrl+plus and Ctrl+minus zoom the window, Ctrl+0 brings it back to 100%."));
+                       "Ctrl+plus and Ctrl+minus zoom the window, Ctrl+0 brings it back to 100%,\n"
+                       "Ctrl+Z or Backspace takes the last step back (an automatic run pauses),\n"
+                       "minus and plus make an automatic run slower and faster."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -97,7 +99,11 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
         QStringLiteral("zoom"),
         QStringLiteral("Open the window at PERCENT of its size: %1.").arg(ZoomSteps::stepList()),
         QStringLiteral("PERCENT"), QString::number(ZoomSteps::normal));
-    parser.addOptions({help, version, zoom});
+    const QCommandLineOption pace(
+        QStringLiteral("pace"),
+        QStringLiteral("Run automatically at one step every SECONDS: %1.").arg(Pace::stepList()),
+        QStringLiteral("SECONDS"));
+    parser.addOptions({help, version, zoom, pace});
     addQtOptions(parser);
 
     if (!parser.parse(arguments)) {
@@ -120,5 +126,10 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
         return refuse(QStringLiteral("--zoom takes %1, not '%2'.")
                           .arg(ZoomSteps::stepList(), typed(parser.value(zoom))),
                       parser);
-    return StartOptions{*percent};
+    const std::optional<Pace::Interval> interval =
+        parser.isSet(pace) ? Pace::stepNamed(parser.value(pace)) : Pace::normal;
+    if (!interval)
+        return refuse(
+            QStringLiteral("--pace takes %1, not '%2'.").arg(Pace::stepList(), typed(parser.value(pace))), parser);
+    return StartOptions{*percent, *interval};
 }

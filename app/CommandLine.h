@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "run/Pace.h"
+
 #include <QStringList>
 #include <variant>
 
@@ -8,6 +10,7 @@
 struct StartOptions
 {
     int zoomPercent;
+    Pace::Interval pace;
 };
 
 // Reads the program's arguments before any display is opened. Qt's own options

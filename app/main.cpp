@@ -58,8 +58,9 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYMAX_APP_ID));
     setUpLook();
-    MainWindow window(clockSeededRandom());
-    window.startZoomed(std::get<StartOptions>(options).zoomPercent);
+    const StartOptions& asked = std::get<StartOptions>(options);
+    MainWindow window(clockSeededRandom(), asked.pace);
+    window.startZoomed(asked.zoomPercent);
     window.show();
     return QApplication::exec();
 }

@@ -3,7 +3,13 @@
 
 #include <utility>
 
-Run::Run(RandomDraw random) : program(std::move(random)) {}
+namespace {
+const QString steppedBack = QStringLiteral("Шаг назад. %1");
+}
+
+Run::Run(RandomDraw random)
+    : draws(std::move(random)), program([this](int range) { return draws.draw(range); })
+{}
 
 std::optional<Picture> Run::start()
 {
@@ -48,6 +54,22 @@ std::optional<Picture> Run::tick()
     return advance();
 }
 
+std::optional<Picture> Run::back()
+{
+    if (mode == Mode::Idle)
+        return std::nullopt;
+    mode = Mode::Manual;
+    if (steps.size() < 2)
+        return std::nullopt;
+    const Before last = steps.takeLast();
+    program = last.program;
+    draws.rewind(last.draws);
+    Picture picture = program.picture();
+    picture.written = screenSoFar();
+    picture.announcement = steppedBack.arg(picture.announcement);
+    return picture;
+}
+
 ButtonStates Run::buttons() const
 {
     const bool idle = mode == Mode::Idle;
@@ -58,14 +80,28 @@ Picture Run::begin(Mode how)
 {
     mode = how;
     program.restart();
+    draws.forget();
+    steps.clear();
     return advance();
 }
 
 // The run's last statement ends it, as Stop does.
 Picture Run::advance()
 {
+    steps.append({program, draws.used()});
     Picture picture = program.step();
     if (program.hasEnded())
         mode = Mode::Idle;
     return picture;
+}
+
+// Every write of this run's steps, in order, from the first step's clearing of the
+// screen: what the screen shows now. The program before a step shows the writes of the
+// step before it.
+QList<ScreenWrite> Run::screenSoFar() const
+{
+    QList<ScreenWrite> writes;
+    for (qsizetype i = 1; i < steps.size(); ++i)
+        writes << steps[i].program.picture().written;
+    return writes << program.picture().written;
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeptDraws.h"
 #include "Program.h"
 
+#include <QList>
 #include <optional>
 
 // Which of the five command buttons can be pressed.
@@ -25,6 +27,8 @@ class Run
 {
 public:
     explicit Run(RandomDraw random);
+    // The program draws through the run's kept draws, which it holds by address.
+    Q_DISABLE_COPY_MOVE(Run)
 
     std::optional<Picture> start();
     std::optional<Picture> next();
@@ -35,6 +39,10 @@ public:
     // commands, which the window calls alike.
     std::optional<Picture> pause();
     std::optional<Picture> tick();
+    // Takes the last step back: the picture and the run's state as they were before it,
+    // so that the step plays again with the same values. An automatic run is paused
+    // first, as Pause does. The run's first step is not taken back.
+    std::optional<Picture> back();
 
     ButtonStates buttons() const;
     bool isAutomatic() const { return mode == Mode::Automatic; }
@@ -43,9 +51,20 @@ public:
 private:
     enum class Mode { Idle, Manual, Automatic };
 
+    // The program as it was before a step, and how many random draws it had used.
+    struct Before
+    {
+        Program program;
+        int draws;
+    };
+
     Picture begin(Mode how);
     Picture advance();
+    QList<ScreenWrite> screenSoFar() const;
 
+    KeptDraws draws;
     Program program;
     Mode mode = Mode::Idle;
+    // Before each step of this run, in order.
+    QList<Before> steps;
 };

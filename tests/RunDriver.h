@@ -15,13 +15,14 @@ class RunDriver
 public:
     void supplyCells(const QList<int>& values) { random.feedCells(values); }
 
-    // "Start", "Next", "Stop", "Auto", "Pause" or "tick".
+    // "Start", "Next", "Stop", "Auto", "Pause", "Back" or "tick".
     void command(const QString& name)
     {
         static const QHash<QString, std::optional<Picture> (Run::*)()> commands{
             {QStringLiteral("Start"), &Run::start}, {QStringLiteral("Next"), &Run::next},
             {QStringLiteral("Stop"), &Run::stop},   {QStringLiteral("Auto"), &Run::startAutomatic},
-            {QStringLiteral("Pause"), &Run::pause}, {QStringLiteral("tick"), &Run::tick}};
+            {QStringLiteral("Pause"), &Run::pause}, {QStringLiteral("tick"), &Run::tick},
+            {QStringLiteral("Back"), &Run::back}};
         if (!commands.contains(name))
             qFatal("no command %s", qPrintable(name));
         if (const std::optional<Picture> picture = (run.*commands.value(name))()) {

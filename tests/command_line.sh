@@ -19,6 +19,10 @@ cases=(
     "--zoom 130|1|err|arraymax: --zoom takes 100, 125, 150, 175 or 200, not '130'.|yes"
     "--zoom=big|1|err|arraymax: --zoom takes 100, 125, 150, 175 or 200, not 'big'.|yes"
     "--zoom|1|err|arraymax: Missing value after '--zoom'.|yes"
+    "--pace 4|1|err|arraymax: --pace takes 0.5, 1, 2, 3 or 5, not '4'.|yes"
+    "--pace=0,5|1|err|arraymax: --pace takes 0.5, 1, 2, 3 or 5, not '0,5'.|yes"
+    "--pace|1|err|arraymax: Missing value after '--pace'.|yes"
+    "--pace 0.5|1|err|no graphical display could be opened|no"
     "lesson.pas|1|err|arraymax: unexpected argument 'lesson.pas'.|yes"
     "-style Fusion -reverse --version|0|out|arraymax $version|no"
     "--zoom 150|1|err|no graphical display could be opened|no"
@@ -49,6 +53,7 @@ for case in "${cases[@]}"; do
     rm -f "$out" "$err"
 done
 
+<<<<<<< HEAD
 # What was typed comes back as text: control and format characters as escapes, which the
 # terminal shows instead of obeying (the first would retitle it), and a long value cut
 # with an ellipsis. Each pair: one argument, the whole first line, in UTF-8 whatever the
@@ -66,6 +71,15 @@ for ((i = 0; i < ${#typed[@]}; i += 2)); do
         echo "ok   ${typed[i + 1]}"
     else
         echo "FAIL expected ${typed[i + 1]}, the first line is $(printf %q "${line:0:200}")"
+=======
+# The help names every key and option.
+help=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)
+for word in "--pace <SECONDS>" "Ctrl+Z" "Backspace" "minus and plus"; do
+    if grep -qF -- "$word" <<<"$help"; then
+        echo "ok   arraymax --help names $word"
+    else
+        echo "FAIL arraymax --help does not name $word"
+>>>>>>> step-back
         failures=$((failures + 1))
     fi
 done

@@ -133,6 +133,31 @@ private slots:
         WindowDriver window;
         QVERIFY(window.button(button)->toolTip().endsWith(key));
     }
+
+    // The keys with no button of their own, told by the buttons whose work they do; the
+    // tooltips stay as they were.
+    void buttonsTellTheOtherKeys_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("Next") << "bbNext"
+                              << "Выполнить следующий оператор (F8). Шаг назад: Ctrl+Z или Backspace.";
+        QTest::newRow("Auto") << "bbAuto"
+                              << "Выполнять автоматически, по оператору в секунду (F7). "
+                                 "Медленнее: минус, быстрее: плюс.";
+        QTest::newRow("Pause") << "bbPauseAuto"
+                               << "Переключить автоматическое и пошаговое выполнение. "
+                                  "Медленнее: минус, быстрее: плюс. Шаг назад: Ctrl+Z или Backspace.";
+        QTest::newRow("Start") << "bbStart"
+                               << "Начать пошаговое выполнение (F5)";
+    }
+    void buttonsTellTheOtherKeys()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, description);
+        WindowDriver window;
+        QCOMPARE(spoken(window.button(button), QAccessible::Description), description);
+    }
 };
 
 QTEST_MAIN(AccessibilityTest)

@@ -3,6 +3,7 @@
 #include "widgets/Look.h"
 
 #include <QElapsedTimer>
+#include <QToolTip>
 
 // The window's timer, which paces an automatic run: on while the run is automatic,
 // re-armed after each step it asks for.
@@ -98,6 +99,125 @@ private slots:
         QVERIFY(window.timer()->enabled());
         QVERIFY2(window.timer()->remaining() > std::chrono::milliseconds(900),
                  qPrintable(QString::number(window.timer()->remaining().count())));
+    }
+
+    // A step taken back during an automatic run pauses it: the timer stops and a tick
+    // already queued plays nothing.
+    void backPausesTheRun()
+    {
+        WindowDriver window;
+        window.click(QStringLiteral("bbAuto"));
+        tick(window);
+        tick(window);
+        QTest::keyClick(&window.mainWindow, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.runState(), QStringLiteral("timer off, line 7, Next Stop Pause"));
+        tick(window);
+        QCOMPARE(window.runState(), QStringLiteral("timer off, line 7, Next Stop Pause"));
+    }
+
+    // The pace keys before and during a run: the timer's interval, the pace shown by the
+    // Auto button, and no step played.
+    void paceKeys_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("shown");
+        const QStringList idle, automatic{"bbAuto"};
+        const int minus = Qt::Key_Minus, plus = Qt::Key_Plus;
+        QTest::newRow("minus before a run")
+            << idle << QList<int>{minus} << int(Qt::NoModifier) << 2000 << "Темп: 2 секунды на шаг.";
+        QTest::newRow("plus during a run") << automatic << QList<int>{plus} << int(Qt::NoModifier) << 500
+                                           << "Темп: 0,5 секунды на шаг, самый быстрый.";
+        QTest::newRow("equals, plus without Shift")
+            << automatic << QList<int>{int(Qt::Key_Equal)} << int(Qt::NoModifier) << 500
+            << "Темп: 0,5 секунды на шаг, самый быстрый.";
+        QTest::newRow("keypad minus")
+            << automatic << QList<int>{minus} << int(Qt::KeypadModifier) << 2000 << "Темп: 2 секунды на шаг.";
+        QTest::newRow("keypad plus") << idle << QList<int>{plus} << int(Qt::KeypadModifier) << 500
+                                     << "Темп: 0,5 секунды на шаг, самый быстрый.";
+        QTest::newRow("minus past the slowest") << automatic << QList<int>(5, minus) << int(Qt::NoModifier)
+                                                << 5000 << "Темп: 5 секунд на шаг, самый медленный.";
+    }
+    void paceKeys()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, modifiers);
+        QFETCH(int, interval);
+        QFETCH(QString, shown);
+        WindowDriver window;
+        for (const QString& button : clicks)
+            window.click(button);
+        const QString before = window.runState();
+        for (int key : keys)
+            QTest::keyClick(&window.mainWindow, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window.timer()->interval(), interval);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), shown);
+        QCOMPARE(window.runState(), before);
+        QToolTip::hideText();
+    }
+
+    // A new pace moves the wait under way: the next step comes that long after the end
+    // of the last, and every wait after it is that long.
+    void newPaceMovesTheWait()
+    {
+        WindowDriver window;
+        window.click(QStringLiteral("bbAuto"));
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(300);
+        QTest::keyClick(&window.mainWindow, Qt::Key_Minus);
+        const auto remaining = window.timer()->remaining().count();
+        QVERIFY2(remaining <= 1700 && remaining >= 2000 - clock.elapsed(),
+                 qPrintable(QStringLiteral("%1 ms left").arg(remaining)));
+        tick(window);
+        QVERIFY2(window.timer()->remaining().count() > 1900,
+                 qPrintable(QString::number(window.timer()->remaining().count())));
+    }
+
+    // A faster pace whose wait has already passed plays the next step at once, then
+    // waits the new pace: one step, not a burst.
+    void fasterPaceAfterItsWaitPlaysOneStep()
+    {
+        WindowDriver window;
+        window.click(QStringLiteral("bbAuto"));
+        QTest::qWait(700);
+        QTest::keyClick(&window.mainWindow, Qt::Key_Plus);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == 7; }, 300));
+        QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == 8; }, 1000));
+        QVERIFY2(clock.elapsed() >= 500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // Real ticks at the fastest and at a slow pace set before the run: each step that
+    // long after the last, never early.
+    void realTicksKeepThePace_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("pace");
+        QTest::newRow("0.5 s") << QList<int>{int(Qt::Key_Plus)} << 500;
+        QTest::newRow("3 s") << QList<int>{int(Qt::Key_Minus), int(Qt::Key_Minus)} << 3000;
+    }
+    void realTicksKeepThePace()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, pace);
+        WindowDriver window;
+        for (int key : keys)
+            QTest::keyClick(&window.mainWindow, Qt::Key(key));
+        QElapsedTimer clock;
+        window.click(QStringLiteral("bbAuto"));
+        clock.start();
+        for (int line : {7, 8}) {
+            QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == line; }, 2 * pace));
+            const qint64 took = clock.restart();
+            QVERIFY2(took >= pace - 25 && took <= pace + 300,
+                     qPrintable(QStringLiteral("%1 ms to line %2").arg(took).arg(line)));
+        }
     }
 
     // One step a second from the end of the last: never early, and late by no more than

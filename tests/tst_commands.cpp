@@ -66,7 +66,31 @@ private slots:
         QTest::newRow("Stop while paused")
             << QStringList{"Auto", "Pause", "Stop", "Auto"}
             << QStringList{"auto, line 6, Stop Pause", "manual, line 6, Next Stop Pause",
+<<<<<<< HEAD
                            "idle, line 0, Start Auto", "auto, line 6, Stop Pause"};
+=======
+                           "manual, line 0, Start Auto", "auto, line 6, Stop Pause"};
+        QTest::newRow("Back twice, then at the first step")
+            << QStringList{"Start", "Next", "Next", "Back", "Back", "Back", "Next"}
+            << QStringList{"manual, line 6, Next Stop Pause", "manual, line 7, Next Stop Pause",
+                           "manual, line 8, Next Stop Pause", "manual, line 7, Next Stop Pause",
+                           "manual, line 6, Next Stop Pause", "manual, line 6, Next Stop Pause",
+                           "manual, line 7, Next Stop Pause"};
+        QTest::newRow("Back pauses an automatic run")
+            << QStringList{"Auto", "tick", "tick", "Back", "tick", "Next"}
+            << QStringList{"auto, line 6, Stop Pause",        "auto, line 7, Stop Pause",
+                           "auto, line 8, Stop Pause",        "manual, line 7, Next Stop Pause",
+                           "manual, line 7, Next Stop Pause", "manual, line 8, Next Stop Pause"};
+        QTest::newRow("Back at an automatic run's first step pauses it")
+            << QStringList{"Auto", "Back", "tick", "Pause", "tick"}
+            << QStringList{"auto, line 6, Stop Pause", "manual, line 6, Next Stop Pause",
+                           "manual, line 6, Next Stop Pause", "auto, line 6, Stop Pause",
+                           "auto, line 7, Stop Pause"};
+        QTest::newRow("Back after Stop")
+            << QStringList{"Start", "Next", "Stop", "Back"}
+            << QStringList{"manual, line 6, Next Stop Pause", "manual, line 7, Next Stop Pause",
+                           "manual, line 0, Start Auto", "manual, line 0, Start Auto"};
+>>>>>>> step-back
     }
     void commands()
     {
@@ -126,7 +150,13 @@ private slots:
         QTest::newRow("manual tick") << manual << "tick"
                                      << "manual, line 6, Next Stop Pause";
         QTest::newRow("idle Pause") << idle << "Pause"
+<<<<<<< HEAD
                                     << "idle, line 0, Start Auto";
+=======
+                                    << "manual, line 0, Start Auto";
+        QTest::newRow("idle Back") << idle << "Back"
+                                   << "manual, line 0, Start Auto";
+>>>>>>> step-back
     }
     void everyCommandInEveryState()
     {

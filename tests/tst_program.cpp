@@ -281,6 +281,112 @@ private slots:
         QCOMPARE(run.enabledButtons(), QStringLiteral("Start Auto"));
     }
 
+    // A step taken back: the picture, the screen and the buttons as they were before it,
+    // a screen reader told so; Next then plays the same step again, with the same value.
+    void stepBack_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("heard");
+        // Values 3, 5, 2, 4, 2; presses of Next after Start, then the step taken back.
+        QTest::newRow("a value drawn") << 2 << "line 7; blue 7 8; cells ?!i ?!i ?!i ?!i ?!i; X 1Y; MAX ?!i"
+                                       << ""
+                                       << "Шаг назад. Строка 7: for x := 1 to 5 do. X = 1.";
+        QTest::newRow("the filling loop's end")
+            << 11 << "line 8; blue 7 8; cells 3i 5i 2i 4i 2Y; X 5i; MAX ?!i"
+            << ""
+            << "Шаг назад. Строка 8: m[x] := random(4)+2. M[5] = 2.";
+        QTest::newRow("the first value written")
+            << 13 << "line 9; blue 9 10; cells 3i 5i 2i 4i 2i; X 1Y; MAX ?!i"
+            << ""
+            << "Шаг назад. Строка 9: for x := 1 to 5 do. X = 1.";
+        QTest::newRow("a value written after another")
+            << 15 << "line 9; blue 9 10; cells 3i 5i 2i 4i 2i; X 2Y; MAX ?!i"
+            << "    3"
+            << "Шаг назад. Строка 9: for x := 1 to 5 do. X = 2.";
+        QTest::newRow("a new maximum")
+            << 27 << "line 14; blue 13; green 14 15; cells 3i 5O 2i 4i 2i; X 2i; MAX 3O"
+            << "    3    5    2    4    2"
+            << "Шаг назад. Строка 14: if m[x] > max then. Условие истинно: 5 больше 3.";
+        QTest::newRow("a condition that fails")
+            << 29 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 3Y; MAX 5i"
+            << "    3    5    2    4    2"
+            << "Шаг назад. Строка 13: for x := 2 to 5 do. X = 3.";
+        QTest::newRow("the maximum written")
+            << 35 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 6Y; MAX 5i"
+            << "    3    5    2    4    2"
+            << "Шаг назад. Строка 13: for x := 2 to 5 do. X = 6, цикл закончен.";
+    }
+    void stepBack()
+    {
+        QFETCH(int, presses);
+        QFETCH(QString, display);
+        QFETCH(QString, screen);
+        QFETCH(QString, heard);
+        RunDriver run;
+        play(run, presses);
+        const Picture taken = run.shown;
+        const QString screenAfter = run.screen;
+        run.supplyCells({4, 4, 4, 4, 4}); // what a second draw would give
+        run.command(QStringLiteral("Back"));
+        QCOMPARE(describe(run.shown), display);
+        QCOMPARE(run.screen, screen);
+        QCOMPARE(run.shown.announcement, heard);
+        QCOMPARE(run.enabledButtons(), QStringLiteral("Next Stop Pause"));
+        run.command(QStringLiteral("Next"));
+        QCOMPARE(run.shown, taken);
+        QCOMPARE(run.screen, screenAfter);
+    }
+
+    // Forward through a whole run, back to its first step, forward again: each step back
+    // shows what that step showed on the way forward, and the run plays again as it did.
+    void backThroughWholeRun()
+    {
+        RunDriver run;
+        play(run, 0);
+        QList<Picture> forward{run.shown};
+        QStringList screens{run.screen};
+        for (int press = 0; press < 35; ++press) {
+            run.command(QStringLiteral("Next"));
+            forward << run.shown;
+            screens << run.screen;
+        }
+        run.supplyCells({2, 2, 2, 2, 2});
+        const auto withoutStep = [](Picture picture) {
+            picture.written.clear();
+            picture.announcement.clear();
+            return picture;
+        };
+        for (qsizetype step = forward.size() - 2; step >= 0; --step) {
+            run.command(QStringLiteral("Back"));
+            QCOMPARE(withoutStep(run.shown), withoutStep(forward[step]));
+            QCOMPARE(run.screen, screens[step]);
+        }
+        run.command(QStringLiteral("Back"));
+        QCOMPARE(run.screen, screens.first());
+        QCOMPARE(run.shown.currentLine, 6);
+        for (qsizetype step = 1; step < forward.size(); ++step) {
+            run.command(QStringLiteral("Next"));
+            QCOMPARE(run.shown, forward[step]);
+        }
+        QCOMPARE(run.screen, screens.last());
+    }
+
+    // The kept values belong to one run: the next run draws its own.
+    void newRunDrawsAfresh()
+    {
+        RunDriver run;
+        play(run, 2);
+        run.command(QStringLiteral("Back"));
+        run.command(QStringLiteral("Stop"));
+        run.supplyCells({4, 2, 2, 2, 2});
+        run.command(QStringLiteral("Start"));
+        run.command(QStringLiteral("Next"));
+        run.command(QStringLiteral("Next"));
+        QCOMPARE(caption(run.shown.cells[1]), QStringLiteral("4"));
+    }
+
     void finishedRunLeavesThreeLines()
     {
         RunDriver run;

@@ -6,7 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 
-// Keys F5 to F8 and Ctrl+C: window-wide, before the focused control, with exact modifiers.
+// Keys F5 to F8, Ctrl+C and the keys that take a step back or change the pace:
+// window-wide, before the focused control, with exact modifiers.
 class ShortcutsTest : public QObject
 {
     Q_OBJECT
@@ -85,6 +86,49 @@ private slots:
         QTest::keyClick(memo, Qt::Key(key));
         QCOMPARE(window.runState(), after);
         QCOMPARE(presses.count, 0);
+    }
+
+    // Taking a step back and changing the pace, with the screen area or a button
+    // focused: the focused control never sees the key.
+    void backAndPaceKeys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("controlSeesIt");
+        const QString back = QStringLiteral("timer off, line 6, Next Stop Pause, 1000 ms");
+        QTest::newRow("Ctrl+Z on the screen")
+            << "Memo1" << int(Qt::Key_Z) << int(Qt::ControlModifier) << back << false;
+        QTest::newRow("Backspace on the screen")
+            << "Memo1" << int(Qt::Key_Backspace) << int(Qt::NoModifier) << back << false;
+        QTest::newRow("Ctrl+Z on Next")
+            << "bbNext" << int(Qt::Key_Z) << int(Qt::ControlModifier) << back << false;
+        QTest::newRow("minus on Next") << "bbNext" << int(Qt::Key_Minus) << int(Qt::NoModifier)
+                                       << "timer off, line 7, Next Stop Pause, 2000 ms" << false;
+        QTest::newRow("plus on the screen") << "Memo1" << int(Qt::Key_Plus) << int(Qt::NoModifier)
+                                            << "timer off, line 7, Next Stop Pause, 500 ms" << false;
+        QTest::newRow("Ctrl+Shift+Z on the screen")
+            << "Memo1" << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier)
+            << "timer off, line 7, Next Stop Pause, 1000 ms" << true;
+    }
+    void backAndPaceKeys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, after);
+        QFETCH(bool, controlSeesIt);
+        WindowDriver window;
+        window.click(QStringLiteral("bbStart"));
+        window.click(QStringLiteral("bbNext"));
+        QWidget* control = window.control(focus);
+        control->setFocus();
+        KeyPressCounter presses(key);
+        control->installEventFilter(&presses);
+        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window.runState() + QStringLiteral(", %1 ms").arg(window.timer()->interval()), after);
+        QCOMPARE(presses.count, controlSeesIt ? 1 : 0);
     }
 
     void keysWorkWithNoControlFocused()

@@ -45,6 +45,52 @@ private slots:
         QVERIFY(ticks.wait(2000));
         QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
     }
+
+    // A new interval moves the wait under way to end that long after it began, and
+    // every later wait is that long.
+    void newIntervalMovesTheWait_data()
+    {
+        QTest::addColumn<int>("waited");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("longer") << 300 << 2000;
+        QTest::newRow("shorter, not yet due") << 200 << 500;
+    }
+    void newIntervalMovesTheWait()
+    {
+        QFETCH(int, waited);
+        QFETCH(int, interval);
+        StepTimer timer(nullptr);
+        QElapsedTimer clock;
+        timer.setEnabled(true);
+        clock.start();
+        QTest::qWait(waited);
+        timer.setInterval(std::chrono::milliseconds(interval));
+        const auto remaining = timer.remaining().count();
+        QVERIFY2(remaining <= interval - waited && remaining >= interval - clock.elapsed(),
+                 qPrintable(QStringLiteral("%1 ms left after %2").arg(remaining).arg(clock.elapsed())));
+        QCOMPARE(timer.interval(), interval);
+        timer.setEnabled(false);
+        timer.setEnabled(true);
+        QVERIFY2(timer.remaining().count() > interval - 50,
+                 qPrintable(QString::number(timer.remaining().count())));
+    }
+
+    // A wait that has already lasted longer than the new interval ends at once, with
+    // one tick; the next comes a whole new interval later.
+    void shorterIntervalAlreadyPassedTicksOnce()
+    {
+        StepTimer timer(nullptr);
+        QSignalSpy ticks(&timer, &StepTimer::timeout);
+        timer.setEnabled(true);
+        QTest::qWait(600);
+        timer.setInterval(500ms);
+        QVERIFY(ticks.wait(100));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(ticks.wait(1000));
+        QCOMPARE(ticks.count(), 2);
+        QVERIFY2(clock.elapsed() >= 475, qPrintable(QString::number(clock.elapsed())));
+    }
 };
 
 QTEST_MAIN(StepTimerTest)

@@ -307,6 +307,50 @@ private slots:
         QCOMPARE(window.enabledButtons(), QStringLiteral("Start Auto"));
     }
 
+    // The window after each step back shows what it showed after that step on the way
+    // forward: every pixel, the screen's text, what a screen reader reads of each line
+    // and box, the buttons and the focus; Next then shows the way forward again.
+    void backMirrorsTheRun_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+    }
+    void backMirrorsTheRun()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        WindowDriver window;
+        window.supplyCells({3, 5, 2, 4, 2});
+        const auto seen = [&window] {
+            QStringList spoken;
+            for (QWidget* control : window.mainWindow.findChildren<QLabel*>())
+                spoken << control->accessibleName() + QLatin1Char('|') + control->accessibleDescription();
+            return std::tuple(window.mainWindow.grab().toImage(), window.screen(), spoken,
+                              window.enabledButtons(), focusName());
+        };
+        const auto press = [&window](int pressed, int with = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(pressed), Qt::KeyboardModifiers(with));
+        };
+        press(Qt::Key_F5);
+        QList<decltype(seen())> forward{seen()};
+        for (int step = 0; step < 35; ++step) {
+            press(Qt::Key_F8);
+            forward << seen();
+        }
+        for (qsizetype step = forward.size() - 2; step >= 0; --step) {
+            press(key, modifiers);
+            QVERIFY2(seen() == forward[step], qPrintable(QStringLiteral("back to step %1").arg(step)));
+        }
+        press(key, modifiers);
+        QVERIFY(seen() == forward.first());
+        for (qsizetype step = 1; step < forward.size(); ++step) {
+            press(Qt::Key_F8);
+            QVERIFY2(seen() == forward[step], qPrintable(QStringLiteral("forward to step %1").arg(step)));
+        }
+    }
+
     // A disabled button keeps its caption in place and shows no picture.
     void disabledButtonHidesPicture()
     {

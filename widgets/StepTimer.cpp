@@ -1,24 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StepTimer.h"
 
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
 namespace {
-constexpr int defaultInterval = 1000; // ms
+constexpr std::chrono::milliseconds defaultInterval = 1000ms;
 }
 
-StepTimer::StepTimer(QObject* parent) : QObject(parent)
+StepTimer::StepTimer(QObject* parent) : QObject(parent), m_interval(defaultInterval)
 {
     // A coarse timer may fire up to 5% early; the pace must never be early.
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(defaultInterval);
-    connect(&m_timer, &QTimer::timeout, this, &StepTimer::timeout);
+    connect(&m_timer, &QTimer::timeout, this, &StepTimer::tick);
 }
 
 void StepTimer::setEnabled(bool enabled)
 {
     if (enabled == this->enabled())
         return;
-    if (enabled)
-        m_timer.start();
-    else
+    if (enabled) {
+        m_timer.start(m_interval);
+        m_waited.start();
+    } else {
         m_timer.stop();
+    }
+}
+
+// The elapsed time is rounded down, so the moved wait never ends early; a wait whose new
+// end has passed ends at once, with one tick.
+void StepTimer::setInterval(std::chrono::milliseconds interval)
+{
+    m_interval = interval;
+    if (enabled())
+        m_timer.start(std::max(m_interval - std::chrono::milliseconds(m_waited.elapsed()), 0ms));
+}
+
+// A moved wait is a one-off: the waits after it are the interval again.
+void StepTimer::tick()
+{
+    if (m_timer.intervalAsDuration() != m_interval)
+        m_timer.start(m_interval);
+    m_waited.start();
+    emit timeout();
 }

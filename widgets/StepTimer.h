@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 
 // A timer switched on and off like a property. Switching on a running timer leaves
-// its interval alone.
+// its interval alone; a new interval moves a wait under way to end that long after it
+// began.
 class StepTimer : public QObject
 {
     Q_OBJECT
@@ -15,12 +18,17 @@ public:
 
     bool enabled() const { return m_timer.isActive(); }
     void setEnabled(bool enabled);
-    int interval() const { return m_timer.interval(); }
+    int interval() const { return int(m_interval.count()); }
+    void setInterval(std::chrono::milliseconds interval);
     std::chrono::milliseconds remaining() const { return m_timer.remainingTimeAsDuration(); }
 
 signals:
     void timeout();
 
 private:
+    void tick();
+
     QTimer m_timer;
+    std::chrono::milliseconds m_interval;
+    QElapsedTimer m_waited;
 };

@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QToolTip>
 #include <utility>
 
 namespace {
@@ -26,6 +27,8 @@ const QString windowCaption =
     QStringLiteral("Ввод и вывод одномерного массива, поиск максимального значения в  массиве");
 const QString refusedMessage = QStringLiteral("Out of system resources.");
 const QString listingLineEnd = QStringLiteral("\r\n");
+// How long a new pace stays shown by the Auto button.
+constexpr int paceShownFor = 2000; // ms
 
 template <typename Widget> Widget* named(Widget* widget, const QString& name)
 {
@@ -81,7 +84,7 @@ QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 
 } // namespace
 
-MainWindow::MainWindow(RandomDraw random) : run(std::move(random))
+MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace) : run(std::move(random)), pace(startPace)
 {
     setWindowTitle(windowCaption);
     setWindowIconText(windowCaption);
@@ -105,6 +108,7 @@ MainWindow::MainWindow(RandomDraw random) : run(std::move(random))
     setFontPlacedByWindowsAscent(credit, tahoma(Layout::defaultFontSize));
 
     stepTimer = named(new StepTimer(this), QStringLiteral("Timer1"));
+    stepTimer->setInterval(pace.interval());
     connect(stepTimer, &StepTimer::timeout, this, &MainWindow::stepOnTick);
 
     shown.screen->setFocus();
@@ -183,20 +187,24 @@ void MainWindow::createButtons(QWidget* commandBar)
         const char* picture;
         QRect place;
         const char* toolTip;
+        // Keys with no button of their own, told to screen readers after the tooltip.
+        const char* moreKeys;
         Command command;
     };
     // In their tab order, which differs from their order on the bar.
     static const Button buttons[] = {
         {&MainWindow::nextButton, "bbNext", "Next", "next", Layout::nextButton,
-         "Выполнить следующий оператор (F8)", &Run::next},
+         "Выполнить следующий оператор (F8)", "Шаг назад: Ctrl+Z или Backspace.", &Run::next},
         {&MainWindow::startButton, "bbStart", "Start", "start", Layout::startButton,
-         "Начать пошаговое выполнение (F5)", &Run::start},
+         "Начать пошаговое выполнение (F5)", "", &Run::start},
         {&MainWindow::stopButton, "bbStop", "Stop", "stop", Layout::stopButton, "Остановить выполнение (F6)",
-         &Run::stop},
+         "", &Run::stop},
         {&MainWindow::autoButton, "bbAuto", "Auto", "auto", Layout::autoButton,
-         "Выполнять автоматически, по оператору в секунду (F7)", &Run::startAutomatic},
+         "Выполнять автоматически, по оператору в секунду (F7)", "Медленнее: минус, быстрее: плюс.",
+         &Run::startAutomatic},
         {&MainWindow::pauseButton, "bbPauseAuto", "Pause", "pause", Layout::pauseButton,
-         "Переключить автоматическое и пошаговое выполнение", &Run::pause},
+         "Переключить автоматическое и пошаговое выполнение",
+         "Медленнее: минус, быстрее: плюс. Шаг назад: Ctrl+Z или Backspace.", &Run::pause},
     };
     for (const Button& button : buttons) {
         auto* created = named(new PictureButton(QString::fromUtf8(button.caption),
@@ -204,6 +212,9 @@ void MainWindow::createButtons(QWidget* commandBar)
                               QString::fromUtf8(button.name));
         created->setGeometry(button.place);
         created->setToolTip(QString::fromUtf8(button.toolTip));
+        if (*button.moreKeys)
+            created->setAccessibleDescription(QString::fromUtf8(button.toolTip) + QStringLiteral(". ") +
+                                              QString::fromUtf8(button.moreKeys));
         connect(created, &QPushButton::clicked, this, [this, command = button.command] { perform(command); });
         this->*button.field = created;
     }
@@ -233,6 +244,13 @@ void MainWindow::createActions()
     action(QStringLiteral("AStop"), {QKeySequence(Qt::Key_F6)}, [this] { perform(&Run::stop); });
     action(QStringLiteral("aAuto"), {QKeySequence(Qt::Key_F7)}, [this] { perform(&Run::startAutomatic); });
     action(QStringLiteral("aNext"), {QKeySequence(Qt::Key_F8)}, [this] { perform(&Run::next); });
+    // Keys that send the same key code in every layout, or whose Latin letter Qt finds
+    // in another layout the keyboard has, as Ctrl+Z under a Russian one.
+    action(QStringLiteral("aBack"), {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
+           [this] { perform(&Run::back); });
+    action(QStringLiteral("aSlower"), {QKeySequence(Qt::Key_Minus)}, [this] { changePace(&Pace::slower); });
+    action(QStringLiteral("aFaster"), {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)},
+           [this] { changePace(&Pace::faster); });
     action(QStringLiteral("ACopyCode"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { copyListing(); });
     // Qt matches the keypad's plus and minus to these too. Ctrl+= is plus where plus
     // needs Shift.
@@ -263,6 +281,18 @@ void MainWindow::perform(Command command)
     }
     enableButtons();
     stepTimer->setEnabled(run.isAutomatic());
+}
+
+// The wait under way moves with the pace, measured from the end of the last step. The
+// new pace is shown by the Auto button for a while and told to screen readers; the
+// window itself stays as it is.
+void MainWindow::changePace(void (Pace::*change)())
+{
+    (pace.*change)();
+    stepTimer->setInterval(pace.interval());
+    const QString shown = pace.description();
+    QToolTip::showText(autoButton->mapToGlobal(QPoint(0, 0)), shown, autoButton, {}, paceShownFor);
+    announce(this, shown);
 }
 
 void MainWindow::stepOnTick()

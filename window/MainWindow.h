@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PictureView.h"
+#include "run/Pace.h"
 #include "run/Run.h"
 
 #include <QWidget>
@@ -22,7 +23,7 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit MainWindow(RandomDraw random);
+    explicit MainWindow(RandomDraw random, Pace::Interval pace = Pace::normal);
     ~MainWindow() override;
 
     // Shows the window at `percent` of its size, or at the largest step below it that
@@ -41,9 +42,11 @@ private:
     void perform(Command command);
     void stepOnTick();
     void enableButtons();
+    void changePace(void (Pace::*change)());
     void copyListing();
 
     Run run;
+    Pace pace;
     std::unique_ptr<PictureView> view;
     StepTimer* stepTimer = nullptr;
     PictureButton* startButton = nullptr;

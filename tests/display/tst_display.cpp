@@ -454,6 +454,87 @@ private slots:
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
     }
 
+    // A whole run stepped forward by F8 to its last statement, then back to its first
+    // step by Backspace and
+    // Ctrl+Z in turn: each step back shows the window, pixel for pixel, as it was at
+    // that step on the way forward; F8 then shows the way forward again.
+    void backRetracesTheRunPixelForPixel()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        run({"xdotool", "mousemove", "0", "0"}); // no button's tooltip over the window
+        const QRect window(program.origin, QSize(849, 562));
+        const auto windowShot = [&] { return program.shot().copy(window); };
+        // A shot once the step is drawn: the yellow line comes first, the rest of the
+        // window by the same repaint.
+        const auto shows = [&](const QImage& expected) {
+            QDeadlineTimer deadline(2000);
+            while (windowShot() != expected) {
+                if (deadline.hasExpired())
+                    return false;
+                QThread::msleep(10);
+            }
+            return true;
+        };
+        program.keys(QStringLiteral("F5"));
+        QVERIFY(program.waitForLine(6) >= 0);
+        QList<QImage> forward{windowShot()};
+        // The run's values are random: how many steps lead to the maximum's writeln
+        // depends on how often the maximum changes.
+        for (int line = 6; line != 16;) {
+            program.keys(QStringLiteral("F8"));
+            QVERIFY(program.waitForLineOtherThan(line) != line);
+            QThread::msleep(50);
+            line = program.yellowLine();
+            QVERIFY(line > 0);
+            forward << windowShot();
+        }
+        for (qsizetype step = forward.size() - 2; step >= 0; --step) {
+            program.keys(step % 2 ? QStringLiteral("BackSpace") : QStringLiteral("ctrl+z"));
+            QVERIFY2(shows(forward[step]), qPrintable(QStringLiteral("back to step %1").arg(step)));
+        }
+        program.keys(QStringLiteral("BackSpace"));
+        QThread::msleep(300);
+        QVERIFY(windowShot() == forward.first());
+        for (qsizetype step = 1; step < forward.size(); ++step) {
+            program.keys(QStringLiteral("F8"));
+            QVERIFY2(shows(forward[step]), qPrintable(QStringLiteral("forward to step %1").arg(step)));
+        }
+    }
+
+    // --pace: real ticks at the fastest and a slow pace, never early, late by no more
+    // than the display's own time to show a step allows.
+    void paceFromTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<int>("pace");
+        QTest::newRow("0.5 s") << "0.5" << 500;
+        QTest::newRow("3 s") << "3" << 3000;
+    }
+    void paceFromTheCommandLine()
+    {
+        QFETCH(QString, seconds);
+        QFETCH(int, pace);
+        X11Program program;
+        QVERIFY(program.start({}, {QStringLiteral("--pace"), seconds}));
+        QElapsedTimer sinceAuto;
+        program.keys(QStringLiteral("F7"));
+        sinceAuto.start();
+        QVERIFY(program.waitForLine(6) >= 0);
+        const qint64 showsStep = sinceAuto.elapsed();
+        // Each tick timed from F7, so that a late look at one step cannot make the next
+        // look early.
+        for (int ticks : {1, 2}) {
+            QVERIFY(program.waitForLine(6 + ticks, 2 * pace + 500) >= 0);
+            const qint64 took = sinceAuto.elapsed();
+            QVERIFY2(took >= ticks * pace - 50 && took - showsStep < ticks * pace + 300,
+                     qPrintable(QStringLiteral("%1 ms to tick %2, %3 to show a step")
+                                    .arg(took)
+                                    .arg(ticks)
+                                    .arg(showsStep)));
+        }
+    }
+
     void copyFromTheScreenArea()
     {
         X11Program program;

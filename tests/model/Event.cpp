@@ -34,6 +34,8 @@ const EventInfo events[] = {
     {Event::CtrlC, "Ctrl+C", 2},
     {Event::CtrlShiftC, "Ctrl+Shift+C", 1},
     {Event::Tab, "Tab", 2},
+    {Event::CtrlZ, "Ctrl+Z", 4},
+    {Event::Backspace, "Backspace", 2},
 };
 
 void click(MainWindow& window, const char* name)
@@ -105,5 +107,9 @@ void perform(MainWindow& window, Event event)
         return press(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     case Event::Tab:
         return press(window, Qt::Key_Tab);
+    case Event::CtrlZ:
+        return press(window, Qt::Key_Z, Qt::ControlModifier);
+    case Event::Backspace:
+        return press(window, Qt::Key_Backspace);
     }
 }

@@ -25,6 +25,8 @@ enum class Event {
     CtrlC,
     CtrlShiftC,
     Tab,
+    CtrlZ,
+    Backspace,
 };
 
 QString eventName(Event event);

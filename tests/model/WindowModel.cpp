@@ -3,6 +3,8 @@
 
 #include "Expected.h"
 
+#include <algorithm>
+
 namespace {
 const QString lineBreak = QStringLiteral("\r\n");
 
@@ -115,23 +117,33 @@ void WindowModel::begin(Mode how)
     mode = how;
     frames = framesOfRun(values.mid(drawn, 5));
     current = 0;
+    furthest = 0;
 }
 
 void WindowModel::advance()
 {
-    if (++current == frames.size())
+    furthest = std::max(furthest, ++current);
+    if (current == frames.size())
         stop();
+}
+
+void WindowModel::back()
+{
+    if (mode == Mode::Idle)
+        return;
+    mode = Mode::Manual;
+    current = std::max<qsizetype>(current - 1, 0);
 }
 
 void WindowModel::stop()
 {
     if (mode == Mode::Idle)
         return;
-    const qsizetype last = std::min(current, frames.size() - 1);
-    // A run draws one value each time it shows line 8; the next run goes on from there.
-    for (qsizetype i = 0; i <= last; ++i)
+    // A run draws one value each time it first shows line 8; the next run goes on from
+    // there.
+    for (qsizetype i = 0; i <= std::min(furthest, frames.size() - 1); ++i)
         drawn += frames[i].line == 8;
-    const QString screen = frames[last].screen;
+    const QString screen = frames[std::min(current, frames.size() - 1)].screen;
     const QString endMessage = QStringLiteral("Программа закончена...");
     idleScreen = screen.isEmpty() || screen.endsWith(lineBreak) ? screen + endMessage + lineBreak
                                                                 : screen + lineBreak + endMessage;
@@ -171,6 +183,10 @@ void WindowModel::apply(Event event)
         break;
     case Event::CtrlC:
         clipboard = expectedListing;
+        break;
+    case Event::CtrlZ:
+    case Event::Backspace:
+        back();
         break;
     case Event::ShiftF8:
     case Event::CtrlF6:

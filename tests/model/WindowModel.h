@@ -8,8 +8,9 @@
 
 // A reference model of what the window shows, written from the rules a learner sees:
 // a run is a list of frames, one per statement of the shown program, played from the
-// first by Start or Auto and advanced by Next or the timer; Stop (or the end) puts the
-// display back to "?!" and writes the end message.
+// first by Start or Auto, advanced by Next or the timer and taken back a frame (at most
+// to the first) by Ctrl+Z or Backspace, which pause an automatic run; Stop (or the end)
+// puts the display back to "?!" and writes the end message.
 class WindowModel
 {
 public:
@@ -36,6 +37,7 @@ private:
 
     void begin(Mode how);
     void advance();
+    void back();
     void stop();
 
     QList<int> values;
@@ -43,6 +45,8 @@ private:
     Mode mode = Mode::Idle;
     QList<Frame> frames;
     qsizetype current = 0;
+    // The furthest frame the run has shown: a frame taken back keeps the value it drew.
+    qsizetype furthest = 0;
     QString idleScreen;
     QString clipboard;
 };

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Random.h"
+
+#include <QList>
+
+// The random draws of one run, kept so that a step taken back and played again draws
+// the same values: after a rewind, the next draws repeat the kept ones before new ones
+// are drawn.
+class KeptDraws
+{
+public:
+    explicit KeptDraws(RandomDraw source);
+
+    // Drops the kept draws, for a new run.
+    void forget();
+    int draw(int range);
+    // How many draws the run has used so far.
+    int used() const { return position; }
+    // Back to when the run had used `count` draws.
+    void rewind(int count);
+
+private:
+    RandomDraw source;
+    QList<int> kept;
+    int position = 0;
+};

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Pace.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <iterator>
+
+namespace {
+const QString paceSentence = QStringLiteral("Темп: %1 на шаг%2.");
+const QString slowest = QStringLiteral(", самый медленный");
+const QString fastest = QStringLiteral(", самый быстрый");
+
+// A number of seconds in Russian words, with the form of "секунда" it takes.
+QString inSeconds(Pace::Interval interval)
+{
+    const qint64 ms = interval.count();
+    const QString number = QLocale(QLocale::Russian).toString(double(ms) / 1000.0);
+    if (ms == 1000)
+        return number + QStringLiteral(" секунда");
+    if (ms < 5000)
+        return number + QStringLiteral(" секунды");
+    return number + QStringLiteral(" секунд");
+}
+} // namespace
+
+Pace::Pace(Interval start) : current(std::find(std::begin(steps), std::end(steps), start))
+{
+    assert(current != std::end(steps));
+}
+
+std::optional<Pace::Interval> Pace::stepNamed(const QString& seconds)
+{
+    bool number = false;
+    const double value = QLocale::c().toDouble(seconds, &number);
+    if (!number)
+        return std::nullopt;
+    const auto named = std::find_if(std::begin(steps), std::end(steps), [value](Interval step) {
+        return std::abs(value * 1000.0 - double(step.count())) < 1e-6;
+    });
+    if (named == std::end(steps))
+        return std::nullopt;
+    return *named;
+}
+
+QString Pace::stepList()
+{
+    QStringList names;
+    for (Interval step : steps)
+        names << QLocale::c().toString(double(step.count()) / 1000.0);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+void Pace::slower()
+{
+    if (current != std::end(steps) - 1)
+        ++current;
+}
+
+void Pace::faster()
+{
+    if (current != std::begin(steps))
+        --current;
+}
+
+QString Pace::description() const
+{
+    const QString bound = current == std::end(steps) - 1 ? slowest
+                          : current == std::begin(steps) ? fastest
+                                                         : QString();
+    return paceSentence.arg(inSeconds(interval()), bound);
+}
