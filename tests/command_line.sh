@@ -53,7 +53,6 @@ for case in "${cases[@]}"; do
     rm -f "$out" "$err"
 done
 
-<<<<<<< HEAD
 # What was typed comes back as text: control and format characters as escapes, which the
 # terminal shows instead of obeying (the first would retitle it), and a long value cut
 # with an ellipsis. Each pair: one argument, the whole first line, in UTF-8 whatever the
@@ -71,7 +70,10 @@ for ((i = 0; i < ${#typed[@]}; i += 2)); do
         echo "ok   ${typed[i + 1]}"
     else
         echo "FAIL expected ${typed[i + 1]}, the first line is $(printf %q "${line:0:200}")"
-=======
+        failures=$((failures + 1))
+    fi
+done
+
 # The help names every key and option.
 help=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)
 for word in "--pace <SECONDS>" "Ctrl+Z" "Backspace" "minus and plus"; do
@@ -79,7 +81,6 @@ for word in "--pace <SECONDS>" "Ctrl+Z" "Backspace" "minus and plus"; do
         echo "ok   arraymax --help names $word"
     else
         echo "FAIL arraymax --help does not name $word"
->>>>>>> step-back
         failures=$((failures + 1))
     fi
 done

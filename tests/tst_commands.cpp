@@ -66,10 +66,7 @@ private slots:
         QTest::newRow("Stop while paused")
             << QStringList{"Auto", "Pause", "Stop", "Auto"}
             << QStringList{"auto, line 6, Stop Pause", "manual, line 6, Next Stop Pause",
-<<<<<<< HEAD
                            "idle, line 0, Start Auto", "auto, line 6, Stop Pause"};
-=======
-                           "manual, line 0, Start Auto", "auto, line 6, Stop Pause"};
         QTest::newRow("Back twice, then at the first step")
             << QStringList{"Start", "Next", "Next", "Back", "Back", "Back", "Next"}
             << QStringList{"manual, line 6, Next Stop Pause", "manual, line 7, Next Stop Pause",
@@ -89,8 +86,7 @@ private slots:
         QTest::newRow("Back after Stop")
             << QStringList{"Start", "Next", "Stop", "Back"}
             << QStringList{"manual, line 6, Next Stop Pause", "manual, line 7, Next Stop Pause",
-                           "manual, line 0, Start Auto", "manual, line 0, Start Auto"};
->>>>>>> step-back
+                           "idle, line 0, Start Auto", "idle, line 0, Start Auto"};
     }
     void commands()
     {
@@ -150,13 +146,9 @@ private slots:
         QTest::newRow("manual tick") << manual << "tick"
                                      << "manual, line 6, Next Stop Pause";
         QTest::newRow("idle Pause") << idle << "Pause"
-<<<<<<< HEAD
                                     << "idle, line 0, Start Auto";
-=======
-                                    << "manual, line 0, Start Auto";
         QTest::newRow("idle Back") << idle << "Back"
-                                   << "manual, line 0, Start Auto";
->>>>>>> step-back
+                                   << "idle, line 0, Start Auto";
     }
     void everyCommandInEveryState()
     {
