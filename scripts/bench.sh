@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every benchmark and prints their figures: start-up and memory against
 # a minimal Qt window, the cost of one step with its repaint, key press to changed
-# pixels, the automatic run's pace, and the model soak. Takes about four minutes.
+# pixels, the automatic run's pace, and the model soak, each with its spread. Takes
+# about four minutes, plus the optimised build the first time.
 # Run after scripts/test.sh (which installs what they need). They measure the program
 # optimised as released, in a folder of their own: the tests' build is compiled for speed.
 set -euo pipefail
