@@ -3,16 +3,21 @@
 // minimal Qt window that draws one label, alternately; measures from process start to
 // the window painted (text on its background where each draws it first: the listing's
 // second line, the label) and the resident memory one second later; prints medians
-// and ratios. Usage (on an X display): startup ARRAYMAX MINIMAL_WINDOW [PAIRS]
+// with their spread (lowest to highest) and the ratios of each pair's runs. Both start
+// without a session bus, as the program does when it has none: a floor that
+// autolaunched one would be unfairly slow. Usage (on an X display):
+// startup ARRAYMAX MINIMAL_WINDOW [PAIRS]
 #include "ResidentMemory.h"
 #include "X11Probe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +34,9 @@ const QRect minimalLabel{4, 30, 40, 30};
 Figures measure(X11Probe& probe, const QString& program, const QRect& text)
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     QElapsedTimer clock;
     clock.start();
@@ -47,10 +55,24 @@ Figures measure(X11Probe& probe, const QString& program, const QRect& text)
     return {startMs, memory};
 }
 
-double median(std::vector<double> values)
+// "median (lowest-highest)": one figure is only as good as its spread on a busy machine.
+std::string spread(std::vector<double> values, const char* format)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const auto text = [format](double value) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, format, value);
+        return std::string(buffer);
+    };
+    return text(values[values.size() / 2]) + " (" + text(values.front()) + "-" + text(values.back()) + ")";
+}
+
+std::vector<double> ratios(const std::vector<double>& numerators, const std::vector<double>& denominators)
+{
+    std::vector<double> result;
+    for (std::size_t i = 0; i < numerators.size(); ++i)
+        result.push_back(numerators[i] / denominators[i]);
+    return result;
 }
 } // namespace
 
@@ -77,14 +99,13 @@ int main(int argc, char* argv[])
         programStart.push_back(real.startMs);
         programMemory.push_back(real.residentKib);
     }
-    const double start = median(programStart), floorStart = median(minimalStart);
-    const double memory = median(programMemory), floorMemory = median(minimalMemory);
-    std::printf(
-        "start-up to the painted window over %d pairs, medians: arraymax %.1f ms, minimal text window "
-        "%.1f ms, ratio %.2f\n",
-        pairs, start, floorStart, start / floorStart);
-    std::printf("resident memory 1 s later, medians: arraymax %.0f KiB, minimal text window %.0f KiB, ratio "
-                "%.2f\n",
-                memory, floorMemory, memory / floorMemory);
+    std::printf("start-up to the painted window over %d alternating pairs, median (lowest-highest):\n"
+                "  arraymax %s ms, minimal text window %s ms, ratio of each pair %s\n",
+                pairs, spread(programStart, "%.1f").c_str(), spread(minimalStart, "%.1f").c_str(),
+                spread(ratios(programStart, minimalStart), "%.2f").c_str());
+    std::printf("resident memory 1 s later, median (lowest-highest):\n"
+                "  arraymax %s KiB, minimal text window %s KiB, ratio of each pair %s\n",
+                spread(programMemory, "%.0f").c_str(), spread(minimalMemory, "%.0f").c_str(),
+                spread(ratios(programMemory, minimalMemory), "%.3f").c_str());
     return 0;
 }

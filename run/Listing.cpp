@@ -4,7 +4,8 @@
 #include <cassert>
 
 namespace {
-const char* const lines[ListingLines] = {
+// Named apart from the run's parameters: the unity build puts this file beside them.
+const char* const listingText[ListingLines] = {
     "program lab1;",
     "var",
     "  m: array[1..5] of integer;",
@@ -28,7 +29,7 @@ const char* const lines[ListingLines] = {
 QString listingLine(int line)
 {
     assert(line >= 1 && line <= ListingLines);
-    return QString::fromUtf8(lines[line - 1]);
+    return QString::fromUtf8(listingText[line - 1]);
 }
 
 QString spokenStatement(int line)
