@@ -130,6 +130,7 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
         parser.isSet(pace) ? Pace::stepNamed(parser.value(pace)) : Pace::normal;
     if (!interval)
         return refuse(
-            QStringLiteral("--pace takes %1, not '%2'.").arg(Pace::stepList(), typed(parser.value(pace))), parser);
+            QStringLiteral("--pace takes %1, not '%2'.").arg(Pace::stepList(), typed(parser.value(pace))),
+            parser);
     return StartOptions{*percent, *interval};
 }
