@@ -330,7 +330,7 @@ private slots:
             return std::tuple(window.mainWindow.grab().toImage(), window.screen(), spoken,
                               window.enabledButtons(), focusName());
         };
-        const auto press = [&window](int pressed, int with = Qt::NoModifier) {
+        const auto press = [](int pressed, int with = Qt::NoModifier) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(pressed), Qt::KeyboardModifiers(with));
         };
         press(Qt::Key_F5);
