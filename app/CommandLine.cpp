@@ -87,8 +87,9 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Watch a Pascal program find the maximum of an array, one statement at a time.\n"
-                       "Keys: F5 Start, F8 Next, F6 Stop, F7 Auto, Ctrl+C copies the listing,\n"
-                       "Ctrl+plus and Ctrl+minus zoom the window, Ctrl+0 brings it back to 100%,\n"
+                       "Keys: F5 Start, F8 Next, F6 Stop, F7 Auto, the Pause key Pause,\n"
+                       "Ctrl+C copies the listing, Ctrl+plus and Ctrl+minus zoom the window,\n"
+                       "Ctrl+0 brings it back to 100%,\n"
                        "Ctrl+Z or Backspace takes the last step back (an automatic run pauses),\n"
                        "minus and plus make an automatic run slower and faster."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

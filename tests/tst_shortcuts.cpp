@@ -69,6 +69,11 @@ private slots:
         QTest::newRow("paused F6") << paused << int(Qt::Key_F6) << "timer off, line 0, Start Auto";
         QTest::newRow("paused F7") << paused << int(Qt::Key_F7) << "timer off, line 6, Next Stop Pause";
         QTest::newRow("paused F8") << paused << int(Qt::Key_F8) << "timer off, line 7, Next Stop Pause";
+        QTest::newRow("idle Pause key") << idle << int(Qt::Key_Pause) << "timer off, line 0, Start Auto";
+        QTest::newRow("manual Pause key") << manual << int(Qt::Key_Pause) << "timer on, line 6, Stop Pause";
+        QTest::newRow("automatic Pause key")
+            << automatic << int(Qt::Key_Pause) << "timer off, line 6, Next Stop Pause";
+        QTest::newRow("paused Pause key") << paused << int(Qt::Key_Pause) << "timer on, line 6, Stop Pause";
     }
     // Each key pressed with the screen area focused: it does what its button's click
     // would do, and the screen area never sees it.

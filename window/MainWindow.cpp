@@ -244,6 +244,8 @@ void MainWindow::createActions()
     action(QStringLiteral("AStop"), {QKeySequence(Qt::Key_F6)}, [this] { perform(&Run::stop); });
     action(QStringLiteral("aAuto"), {QKeySequence(Qt::Key_F7)}, [this] { perform(&Run::startAutomatic); });
     action(QStringLiteral("aNext"), {QKeySequence(Qt::Key_F8)}, [this] { perform(&Run::next); });
+    // The keyboard's own Pause key, for those who use no mouse.
+    action(QStringLiteral("aPause"), {QKeySequence(Qt::Key_Pause)}, [this] { perform(&Run::pause); });
     // Keys that send the same key code in every layout, or whose Latin letter Qt finds
     // in another layout the keyboard has, as Ctrl+Z under a Russian one.
     action(QStringLiteral("aBack"), {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
