@@ -17,6 +17,8 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QToolTip>
@@ -29,6 +31,27 @@ const QString refusedMessage = QStringLiteral("Out of system resources.");
 const QString listingLineEnd = QStringLiteral("\r\n");
 // How long a new pace stays shown by the Auto button.
 constexpr int paceShownFor = 2000; // ms
+
+// Where the letters of the window's Ctrl shortcuts lie on the keyboard, by the key codes
+// XKB gives them under X11 and Wayland (Linux's input codes plus 8).
+const std::pair<quint32, Qt::Key> shortcutLetterKeys[] = {{54, Qt::Key_C}, {52, Qt::Key_Z}};
+
+// Ctrl and the key that carries one of those letters, when the active layout puts a
+// letter of another script there and the keyboard has no Latin layout for Qt to find
+// the letter in (Russian alone). Windows knows the letter by the key's virtual-key code.
+std::optional<QKeySequence> shortcutByKeyPlace(const QKeyEvent& event)
+{
+    const QString platform = QGuiApplication::platformName();
+    const bool xkbKeyCodes = platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
+    const bool letterBeyondLatin = event.key() > 0xff && event.key() < Qt::Key_Escape;
+    if (!xkbKeyCodes || !letterBeyondLatin || event.modifiers() != Qt::ControlModifier)
+        return std::nullopt;
+    for (const auto& [code, letter] : shortcutLetterKeys) {
+        if (event.nativeScanCode() == code)
+            return QKeySequence(Qt::CTRL | letter);
+    }
+    return std::nullopt;
+}
 
 template <typename Widget> Widget* named(Widget* widget, const QString& name)
 {
@@ -261,6 +284,21 @@ void MainWindow::createActions()
            [this] { zoom->zoomIn(); });
     action(QStringLiteral("aZoomOut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoom->zoomOut(); });
     action(QStringLiteral("aZoomBack"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoom->zoomBack(); });
+}
+
+// A key no shortcut took and no control used. Under a layout without Latin letters the
+// Ctrl shortcuts come here, and are matched by where the key lies.
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (const std::optional<QKeySequence> shortcut = shortcutByKeyPlace(*event)) {
+        for (QAction* action : actions()) {
+            if (action->shortcuts().contains(*shortcut)) {
+                action->trigger();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::copyListing()

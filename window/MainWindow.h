@@ -30,6 +30,9 @@ public:
     // fits the screen.
     void startZoomed(int percent);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     using Command = std::optional<Picture> (Run::*)();
 

@@ -45,6 +45,23 @@ QByteArray run(const QStringList& command, const QByteArray& input)
     return process.readAllStandardOutput();
 }
 
+QRect windowGeometry(const QString& window)
+{
+    const QList<QByteArray> lines = run({"xdotool", "getwindowgeometry", "--shell", window}).split('\n');
+    QRect geometry;
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("X="))
+            geometry.moveLeft(line.mid(2).toInt());
+        if (line.startsWith("Y="))
+            geometry.moveTop(line.mid(2).toInt());
+        if (line.startsWith("WIDTH="))
+            geometry.setWidth(line.mid(6).toInt());
+        if (line.startsWith("HEIGHT="))
+            geometry.setHeight(line.mid(7).toInt());
+    }
+    return geometry;
+}
+
 X11Program::~X11Program()
 {
     if (process.state() != QProcess::NotRunning) {
@@ -79,19 +96,9 @@ bool X11Program::start(const QStringList& environment, const QStringList& argume
 
 QSize X11Program::windowSize()
 {
-    const QList<QByteArray> geometry = run({"xdotool", "getwindowgeometry", "--shell", windowId}).split('\n');
-    QSize size;
-    for (const QByteArray& line : geometry) {
-        if (line.startsWith("X="))
-            origin.setX(line.mid(2).toInt());
-        if (line.startsWith("Y="))
-            origin.setY(line.mid(2).toInt());
-        if (line.startsWith("WIDTH="))
-            size.setWidth(line.mid(6).toInt());
-        if (line.startsWith("HEIGHT="))
-            size.setHeight(line.mid(7).toInt());
-    }
-    return size;
+    const QRect geometry = windowGeometry(windowId);
+    origin = geometry.topLeft();
+    return geometry.size();
 }
 
 bool X11Program::waitForZoom(int percent)

@@ -64,5 +64,8 @@ quint32 clipboardOwner();
 // Destroys another client's window, as a misbehaving program on the desktop could.
 void destroyWindow(quint32 window);
 
+// A window's place and size on the display.
+QRect windowGeometry(const QString& window);
+
 // Runs a command to its end and returns its standard output ("" on failure, with a warning).
 QByteArray run(const QStringList& command, const QByteArray& input = {});

@@ -2,6 +2,7 @@
 #include "ClipboardRival.h"
 #include "DesignColors.h"
 #include "Expected.h"
+#include "PhysicalKeyboard.h"
 #include "Place.h"
 #include "X11Program.h"
 #include "widgets/Look.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
@@ -145,6 +147,24 @@ private:
         const double a = luminance(QColor(ink));
         const double b = luminance(QColor(background));
         return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    }
+
+    // Where a tooltip of the program stands, relative to the window, or an empty
+    // rectangle when none shows.
+    static QRect shownTooltip(const X11Program& program)
+    {
+        const QByteArrayList windows =
+            run({"xdotool", "search", "--onlyvisible", "--pid", QString::number(program.pid())})
+                .trimmed()
+                .split('\n');
+        for (const QByteArray& window : windows) {
+            const QString id = QString::fromLatin1(window);
+            if (id.isEmpty() || id == program.windowId ||
+                !run({"xprop", "-id", id, "_NET_WM_WINDOW_TYPE"}).contains("_NET_WM_WINDOW_TYPE_TOOLTIP"))
+                continue;
+            return windowGeometry(id).translated(-program.origin);
+        }
+        return {};
     }
 
     // A second visible window of the program, or "" when there is none.
@@ -724,6 +744,115 @@ private slots:
         run({"xclip", "-selection", "clipboard"}, "before");
         program.keys(QStringLiteral("ctrl+c"));
         QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 5000));
+    }
+
+    // Every key with a Russian layout active, pressed where it lies on the keyboard as a
+    // Russian user presses it: with a Latin layout beside it, as Russian desktops have
+    // it, Russian the current one; Russian alone; and the US layout for comparison.
+    void keysUnderARussianLayout_data()
+    {
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<QString>("keyC"); // what the key with C on it types
+        QTest::newRow("ru,us") << "ru,us"
+                               << "с";
+        QTest::newRow("ru") << "ru"
+                            << "с";
+        QTest::newRow("us") << "us"
+                            << "c";
+    }
+    void keysUnderARussianLayout()
+    {
+        QFETCH(QString, layouts);
+        QFETCH(QString, keyC);
+        const PhysicalKeyboard keyboard;
+        QVERIFY(PhysicalKeyboard::load(layouts));
+        {
+            QLineEdit field;
+            field.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&field));
+            run({"xdotool", "windowfocus", "--sync", QString::number(field.winId())});
+            QVERIFY(QTest::qWaitForWindowActive(&field));
+            keyboard.press(QStringLiteral("c"));
+            QTRY_COMPARE(field.text(), keyC);
+        }
+
+        X11Program program;
+        QVERIFY(program.start());
+        program.click(Place::screenArea());
+        const auto pressShows = [&](const QString& keys, int line) {
+            keyboard.press(keys);
+            return program.waitForLine(line, 3000) >= 0;
+        };
+        QVERIFY(pressShows(QStringLiteral("F5"), 6));
+        QCOMPARE(enabledButtons(program), QStringLiteral("bbNext bbStop bbPauseAuto"));
+        QVERIFY(pressShows(QStringLiteral("F8"), 7));
+        QVERIFY(pressShows(QStringLiteral("F8"), 8));
+        QVERIFY(pressShows(QStringLiteral("BackSpace"), 7));
+        QVERIFY(pressShows(QStringLiteral("ctrl+z"), 6));
+        QVERIFY(pressShows(QStringLiteral("F8"), 7));
+        run({"xclip", "-selection", "clipboard"}, "before");
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == "before"; }, 3000));
+        keyboard.press(QStringLiteral("ctrl+shift+c"));
+        QThread::msleep(200); // time to do harm: with Shift the key is no shortcut
+        QCOMPARE(clipboard(), QByteArray("before"));
+        keyboard.press(QStringLiteral("ctrl+c"));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 3000));
+        QVERIFY(pressShows(QStringLiteral("F6"), 0));
+        QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
+
+        // The pace: plus (Shift and the = key) before the run makes it 0.5 s, shown by
+        // the Auto button; minus and the keypad's minus then make it 2 s, = and the
+        // keypad's plus 0.5 s again, each from the next step.
+        const QRect byAuto = Place::buttonArea(QStringLiteral("bbAuto")).adjusted(-20, -40, 20, 40);
+        keyboard.press(QStringLiteral("shift+equal"));
+        QVERIFY(QTest::qWaitFor([&] { return byAuto.contains(shownTooltip(program).topLeft()); }, 2000));
+        // Each step timed from F7, so that a late look at one step cannot make the next
+        // look early.
+        QElapsedTimer sinceAuto;
+        keyboard.press(QStringLiteral("F7"));
+        sinceAuto.start();
+        QVERIFY(program.waitForLine(6) >= 0);
+        const qint64 showsStep = sinceAuto.elapsed();
+        const struct
+        {
+            const char* keys;
+            int line;
+            int due;
+        } paces[] = {{"", 7, 500}, {"minus KP_Subtract", 8, 2500}, {"equal KP_Add", 7, 3000}};
+        for (const auto& pace : paces) {
+            if (*pace.keys)
+                keyboard.press(QString::fromLatin1(pace.keys));
+            QVERIFY(program.waitForLine(pace.line, 3000) >= 0);
+            const qint64 took = sinceAuto.elapsed();
+            QVERIFY2(took >= pace.due - 50 && took - showsStep < pace.due + 300,
+                     qPrintable(QStringLiteral("line %1 after %2 ms, due at %3; %4 ms to show a step")
+                                    .arg(pace.line)
+                                    .arg(took)
+                                    .arg(pace.due)
+                                    .arg(showsStep)));
+        }
+        // Pause leaves the steps to Next, whose picture comes back; the pace's tooltip
+        // still covers Auto's.
+        keyboard.press(QStringLiteral("Pause"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return program.buttonShowsPicture(program.shot(), QStringLiteral("bbNext")); }, 2000));
+        const int paused = program.yellowLine();
+        QThread::msleep(1000);
+        QCOMPARE(program.yellowLine(), paused);
+
+        const struct
+        {
+            const char* keys;
+            int percent;
+        } zooms[] = {{"ctrl+shift+equal", 125}, {"ctrl+equal", 150},       {"ctrl+KP_Add", 175},
+                     {"ctrl+minus", 150},       {"ctrl+KP_Subtract", 125}, {"ctrl+0", 100}};
+        for (const auto& zoom : zooms) {
+            keyboard.press(QString::fromLatin1(zoom.keys));
+            QVERIFY2(
+                program.waitForZoom(zoom.percent),
+                qPrintable(QStringLiteral("%1: not %2%").arg(QLatin1String(zoom.keys)).arg(zoom.percent)));
+        }
+        QVERIFY(program.waitForLine(paused) >= 0);
     }
 };
 
