@@ -270,7 +270,8 @@ void MainWindow::createActions()
     // The keyboard's own Pause key, for those who use no mouse.
     action(QStringLiteral("aPause"), {QKeySequence(Qt::Key_Pause)}, [this] { perform(&Run::pause); });
     // Keys that send the same key code in every layout, or whose Latin letter Qt finds
-    // in another layout the keyboard has, as Ctrl+Z under a Russian one.
+    // in another layout the keyboard has, as Ctrl+Z under a Russian one; with no Latin
+    // layout, keyPressEvent finds the letter by the key's place.
     action(QStringLiteral("aBack"), {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
            [this] { perform(&Run::back); });
     action(QStringLiteral("aSlower"), {QKeySequence(Qt::Key_Minus)}, [this] { changePace(&Pace::slower); });
