@@ -753,12 +753,9 @@ private slots:
     {
         QTest::addColumn<QString>("layouts");
         QTest::addColumn<QString>("keyC"); // what the key with C on it types
-        QTest::newRow("ru,us") << "ru,us"
-                               << "с";
-        QTest::newRow("ru") << "ru"
-                            << "с";
-        QTest::newRow("us") << "us"
-                            << "c";
+        QTest::newRow("ru,us") << QStringLiteral("ru,us") << QStringLiteral("с");
+        QTest::newRow("ru") << QStringLiteral("ru") << QStringLiteral("с");
+        QTest::newRow("us") << QStringLiteral("us") << QStringLiteral("c");
     }
     void keysUnderARussianLayout()
     {
