@@ -41,6 +41,10 @@ public:
 
     void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
+    // A tick delivered through the timer's signal, whether the timer runs or not: one
+    // already queued when the timer stops still arrives.
+    void tick() { emit timer()->timeout(); }
+
     // Presses Next until the run ends by itself; returns the highlighted line after
     // each press.
     QList<int> nextUntilIdle()

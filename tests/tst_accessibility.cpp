@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowDriver.h"
+#include "WindowBesideRun.h"
 #include "widgets/Look.h"
 
 #include <QAccessible>
@@ -33,68 +33,67 @@ private slots:
         }
     }
 
-    void colorsInWords_data()
+    // A listing line is named by its number and its text, without the indent or a
+    // trailing space.
+    void linesNamedFromTheListing_data()
     {
-        QTest::addColumn<int>("presses");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("description");
-        // Values 3, 5, 2, 4, 2; presses of Next after Start, -1 for before any run.
-        QTest::newRow("idle line") << -1 << "code6"
-                                   << "Строка 6: randomize;"
-                                   << "";
-        QTest::newRow("idle cell") << -1 << "m1"
-                                   << "M[1] не задано"
-                                   << "";
-        QTest::newRow("statement in its loop") << 2 << "code8"
-                                               << "Строка 8: m[x] := random(4)+2;"
-                                               << "текущий оператор; выполняемый цикл";
-        QTest::newRow("cell being written") << 2 << "m1"
-                                            << "M[1] = 3"
-                                            << "записывается значение";
-        QTest::newRow("loop variable set") << 3 << "xx"
-                                           << "X = 2"
-                                           << "записывается значение";
-        QTest::newRow("cell being read") << 13 << "m1"
-                                         << "M[1] = 3"
-                                         << "читается значение";
-        QTest::newRow("loop line") << 13 << "code9"
-                                   << "Строка 9: for x := 1 to 5 do"
-                                   << "выполняемый цикл";
-        QTest::newRow("branch taken") << 26 << "code14"
-                                      << "Строка 14: if m[x] > max then"
-                                      << "текущий оператор; условие истинно, ветвь выполняется";
-        QTest::newRow("branch statement") << 26 << "code15"
-                                          << "Строка 15: max  :=  m[x];"
-                                          << "оператор ветви условия";
-        QTest::newRow("maximum being read") << 26 << "lMax"
-                                            << "MAX = 3"
-                                            << "читается значение";
-        QTest::newRow("new maximum") << 27 << "lMax"
-                                     << "MAX = 5"
-                                     << "записывается значение";
-        QTest::newRow("branch not taken") << 29 << "code14"
-                                          << "Строка 14: if m[x] > max then"
-                                          << "текущий оператор; условие ложно, ветвь пропускается";
-        QTest::newRow("after the run") << 36 << "m1"
-                                       << "M[1] не задано"
-                                       << "";
+        QTest::newRow("statement") << "code6"
+                                   << "Строка 6: randomize;";
+        QTest::newRow("statement in a loop") << "code8"
+                                             << "Строка 8: m[x] := random(4)+2;";
+        QTest::newRow("loop line") << "code9"
+                                   << "Строка 9: for x := 1 to 5 do";
+        QTest::newRow("condition") << "code14"
+                                   << "Строка 14: if m[x] > max then";
+        QTest::newRow("branch statement") << "code15"
+                                          << "Строка 15: max  :=  m[x];";
     }
-    void colorsInWords()
+    void linesNamedFromTheListing()
     {
-        QFETCH(int, presses);
         QFETCH(QString, control);
         QFETCH(QString, name);
-        QFETCH(QString, description);
         WindowDriver window;
-        window.supplyCells({3, 5, 2, 4, 2});
-        if (presses >= 0)
-            window.click(QStringLiteral("bbStart"));
-        for (int press = 0; press < presses; ++press)
-            window.click(QStringLiteral("bbNext"));
-        QWidget* widget = window.control(control);
-        QCOMPARE(spoken(widget, QAccessible::Name), name);
-        QCOMPARE(spoken(widget, QAccessible::Description), description);
+        QCOMPARE(spoken(window.control(control), QAccessible::Name), name);
+    }
+
+    // Before a run, after each of its steps and after its end, a screen reader is told
+    // of each line's and box's colours, and of each box's value, what the run says of
+    // its picture.
+    void colorsInWordsMirrorTheRun()
+    {
+        WindowBesideRun both;
+        both.supplyCells({3, 5, 2, 4, 2});
+        const QString boxNames[] = {"m1", "m2", "m3", "m4", "m5", "xx", "lMax"};
+        const auto heard = [&] {
+            QStringList words;
+            for (int line = 1; line <= 17; ++line)
+                words << spoken(both.window.listingLine(line), QAccessible::Description);
+            for (const QString& name : boxNames) {
+                QLabel* box = both.window.label(name);
+                words << spoken(box, QAccessible::Name) + QLatin1Char('|') +
+                             spoken(box, QAccessible::Description);
+            }
+            return words;
+        };
+        const auto said = [&] {
+            const Picture& picture = both.run.shown;
+            QStringList words;
+            for (int line = 1; line <= 17; ++line)
+                words << lineDescription(picture, line);
+            for (const Box& box : {picture.cells[1], picture.cells[2], picture.cells[3], picture.cells[4],
+                                   picture.cells[5], picture.x, picture.max})
+                words << spokenName(box) + QLatin1Char('|') + meaning(box.access);
+            return words;
+        };
+        QCOMPARE(heard(), said());
+        both.command(QStringLiteral("Start"));
+        QCOMPARE(heard(), said());
+        for (int guard = 0; guard < 100 && both.run.run.buttons().next; ++guard) {
+            both.command(QStringLiteral("Next"));
+            QCOMPARE(heard(), said());
+        }
     }
 
     // A screen reader meets the command bar's buttons in their tab order, Next first,

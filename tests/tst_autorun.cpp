@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowDriver.h"
+#include "WindowBesideRun.h"
 #include "widgets/Look.h"
 
 #include <QElapsedTimer>
@@ -11,81 +11,57 @@ class AutoRunTest : public QObject
 {
     Q_OBJECT
 
-private:
-    // A tick delivered through the timer's signal, whether the timer runs or not: one
-    // already queued when the timer stops still arrives.
-    static void tick(WindowDriver& window) { emit window.timer()->timeout(); }
-
 private slots:
     void initTestCase() { setUpLook(); }
 
+    // Every command after each way of reaching a state: the window shows what the run
+    // shows, its timer on exactly while the run is automatic, so a tick after Stop, Pause
+    // or a step back plays nothing.
     void timerFollowsTheRun_data()
     {
-        QTest::addColumn<QStringList>("commands");
-        QTest::addColumn<QStringList>("states");
-        QTest::newRow("Auto runs a step at once and arms the timer")
-            << QStringList{"Auto", "tick", "tick"}
-            << QStringList{"timer on, line 6, Stop Pause", "timer on, line 7, Stop Pause",
-                           "timer on, line 8, Stop Pause"};
-        QTest::newRow("Pause, Next, Pause")
-            << QStringList{"Auto", "tick", "Pause", "Next", "Pause", "tick"}
-            << QStringList{"timer on, line 6, Stop Pause",       "timer on, line 7, Stop Pause",
-                           "timer off, line 7, Next Stop Pause", "timer off, line 8, Next Stop Pause",
-                           "timer on, line 8, Stop Pause",       "timer on, line 7, Stop Pause"};
-        QTest::newRow("Pause in a manual run starts the timer, not a step")
-            << QStringList{"Start", "Next", "Pause", "tick"}
-            << QStringList{"timer off, line 6, Next Stop Pause", "timer off, line 7, Next Stop Pause",
-                           "timer on, line 7, Stop Pause", "timer on, line 8, Stop Pause"};
-        QTest::newRow("Stop during an automatic run")
-            << QStringList{"Auto", "tick", "Stop"}
-            << QStringList{"timer on, line 6, Stop Pause", "timer on, line 7, Stop Pause",
-                           "timer off, line 0, Start Auto"};
-        QTest::newRow("no step after Stop")
-            << QStringList{"Auto", "Stop", "tick"}
-            << QStringList{"timer on, line 6, Stop Pause", "timer off, line 0, Start Auto",
-                           "timer off, line 0, Start Auto"};
-        QTest::newRow("no step after Pause")
-            << QStringList{"Auto", "Pause", "tick"}
-            << QStringList{"timer on, line 6, Stop Pause", "timer off, line 6, Next Stop Pause",
-                           "timer off, line 6, Next Stop Pause"};
-        QTest::newRow("Stop while paused")
-            << QStringList{"Auto", "Pause", "Stop", "Auto"}
-            << QStringList{"timer on, line 6, Stop Pause", "timer off, line 6, Next Stop Pause",
-                           "timer off, line 0, Start Auto", "timer on, line 6, Stop Pause"};
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("command");
+        const std::pair<const char*, QStringList> states[] = {
+            {"idle", {}},
+            {"manual", {"Start", "Next"}},
+            {"automatic", {"Auto", "tick"}},
+            {"paused", {"Auto", "tick", "Pause"}},
+            {"paused, then Next", {"Auto", "tick", "Pause", "Next"}},
+            {"resumed after Next", {"Auto", "tick", "Pause", "Next", "Pause"}},
+            {"manual run made automatic", {"Start", "Next", "Pause"}},
+            {"stepped back", {"Auto", "tick", "tick", "Back"}},
+            {"stopped while automatic", {"Auto", "tick", "Stop"}},
+            {"stopped while paused", {"Auto", "Pause", "Stop"}},
+        };
+        for (const auto& [state, before] : states) {
+            for (const char* command : {"Start", "Next", "Stop", "Auto", "Pause", "Back", "tick"})
+                QTest::addRow("%s: %s", state, command) << before << QString::fromLatin1(command);
+        }
     }
     void timerFollowsTheRun()
     {
-        QFETCH(QStringList, commands);
-        QFETCH(QStringList, states);
-        const QHash<QString, QString> buttons{{"Auto", "bbAuto"},
-                                              {"Pause", "bbPauseAuto"},
-                                              {"Next", "bbNext"},
-                                              {"Start", "bbStart"},
-                                              {"Stop", "bbStop"}};
-        WindowDriver window;
-        QStringList seen;
-        for (const QString& command : commands) {
-            if (command == QLatin1String("tick"))
-                tick(window);
-            else
-                window.click(buttons.value(command));
-            seen << window.runState();
+        QFETCH(QStringList, before);
+        QFETCH(QString, command);
+        WindowBesideRun both;
+        for (const QString& each : before + QStringList{command}) {
+            both.command(each);
+            QCOMPARE(both.windowShows(), both.runShows());
         }
-        QCOMPARE(seen, states);
     }
 
-    void automaticRunEndsByItself()
+    // An automatic run to its end, each tick shown as the run shows it; a tick after the
+    // end plays nothing.
+    void automaticRunMirrorsTheRun()
     {
-        WindowDriver window;
-        window.supplyCells({2, 3, 4, 5, 2});
-        window.click(QStringLiteral("bbAuto"));
-        int steps = 1;
-        for (; steps < 100 && window.timer()->enabled(); ++steps)
-            tick(window);
-        QCOMPARE(steps, 39);
-        QCOMPARE(window.runState(), QStringLiteral("timer off, line 0, Start Auto"));
-        QCOMPARE(window.screen(),
-                 QStringLiteral("    2    3    4    5    2\r\nМаксимум = 5\r\nПрограмма закончена..."));
+        WindowBesideRun both;
+        both.supplyCells({2, 3, 4, 5, 2});
+        both.command(QStringLiteral("Auto"));
+        for (int guard = 0; guard < 100 && both.run.run.isAutomatic(); ++guard) {
+            both.command(QStringLiteral("tick"));
+            QCOMPARE(both.windowShows(), both.runShows());
+        }
+        both.command(QStringLiteral("tick"));
+        QCOMPARE(both.windowShows(), both.runShows());
     }
 
     // A tick late by 300 ms re-arms the timer: the next step comes a second after this
@@ -95,24 +71,10 @@ private slots:
         WindowDriver window;
         window.click(QStringLiteral("bbAuto"));
         QTest::qWait(300);
-        tick(window);
+        window.tick();
         QVERIFY(window.timer()->enabled());
         QVERIFY2(window.timer()->remaining() > std::chrono::milliseconds(900),
                  qPrintable(QString::number(window.timer()->remaining().count())));
-    }
-
-    // A step taken back during an automatic run pauses it: the timer stops and a tick
-    // already queued plays nothing.
-    void backPausesTheRun()
-    {
-        WindowDriver window;
-        window.click(QStringLiteral("bbAuto"));
-        tick(window);
-        tick(window);
-        QTest::keyClick(&window.mainWindow, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(window.runState(), QStringLiteral("timer off, line 7, Next Stop Pause"));
-        tick(window);
-        QCOMPARE(window.runState(), QStringLiteral("timer off, line 7, Next Stop Pause"));
     }
 
     // The pace keys before and during a run: the timer's interval, the pace shown by the
@@ -173,7 +135,7 @@ private slots:
         const auto remaining = window.timer()->remaining().count();
         QVERIFY2(remaining <= 1700 && remaining >= 2000 - clock.elapsed(),
                  qPrintable(QStringLiteral("%1 ms left").arg(remaining)));
-        tick(window);
+        window.tick();
         QVERIFY2(window.timer()->remaining().count() > 1900,
                  qPrintable(QString::number(window.timer()->remaining().count())));
     }

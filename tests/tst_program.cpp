@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Expected.h"
+#include "PictureText.h"
 #include "RunDriver.h"
 #include "run/Listing.h"
 
@@ -12,42 +13,6 @@ class ProgramTest : public QObject
     Q_OBJECT
 
 private:
-    // A box as caption and background: "3Y" yellow, "5O" light orange, "?!i" info colour.
-    static QString boxCode(const Box& box)
-    {
-        const QString background = box.access == Access::Written ? QStringLiteral("Y")
-                                   : box.access == Access::Read  ? QStringLiteral("O")
-                                                                 : QStringLiteral("i");
-        return caption(box) + background;
-    }
-
-    // A compact picture: the yellow line, the listing lines by font colour (black left
-    // out), then each box as caption and background code.
-    static QString describe(const Picture& picture)
-    {
-        QStringList parts{QStringLiteral("line %1").arg(picture.currentLine)};
-        const std::pair<const char*, QList<LineInk>> fonts[] = {
-            {"blue", {LineInk::Loop}},
-            {"green", {LineInk::ConditionTrue, LineInk::BranchStatement}},
-            {"maroon", {LineInk::ConditionFalse}}};
-        for (const auto& [name, inks] : fonts) {
-            QStringList lines;
-            for (int line = 1; line <= 17; ++line) {
-                if (inks.contains(picture.inks[line]))
-                    lines << QString::number(line);
-            }
-            if (!lines.isEmpty())
-                parts << QString::fromLatin1(name) + QLatin1Char(' ') + lines.join(QLatin1Char(' '));
-        }
-        QStringList cells;
-        for (int i = 1; i <= 5; ++i)
-            cells << boxCode(picture.cells[i]);
-        parts << QStringLiteral("cells ") + cells.join(QLatin1Char(' '));
-        parts << QStringLiteral("X ") + boxCode(picture.x);
-        parts << QStringLiteral("MAX ") + boxCode(picture.max);
-        return parts.join(QStringLiteral("; "));
-    }
-
     // A run of 3, 5, 2, 4, 2 after Start and `presses` of Next.
     static void play(RunDriver& run, int presses)
     {
@@ -137,7 +102,7 @@ private slots:
         QFETCH(QString, display);
         RunDriver run;
         play(run, presses);
-        QCOMPARE(describe(run.shown), display);
+        QCOMPARE(pictureText(run.shown).text(), display);
     }
 
     // What screen readers are told of the listing's colours; the window names the lines
@@ -277,7 +242,8 @@ private slots:
         play(run, presses);
         run.command(QStringLiteral("Stop"));
         QCOMPARE(run.screen, screen);
-        QCOMPARE(describe(run.shown), QStringLiteral("line 0; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i"));
+        QCOMPARE(pictureText(run.shown).text(),
+                 QStringLiteral("line 0; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i"));
         QCOMPARE(run.enabledButtons(), QStringLiteral("Start Auto"));
     }
 
@@ -330,7 +296,7 @@ private slots:
         const QString screenAfter = run.screen;
         run.supplyCells({4, 4, 4, 4, 4}); // what a second draw would give
         run.command(QStringLiteral("Back"));
-        QCOMPARE(describe(run.shown), display);
+        QCOMPARE(pictureText(run.shown).text(), display);
         QCOMPARE(run.screen, screen);
         QCOMPARE(run.shown.announcement, heard);
         QCOMPARE(run.enabledButtons(), QStringLiteral("Next Stop Pause"));
@@ -404,7 +370,8 @@ private slots:
         run.supplyCells({2, 2, 2, 2, 2});
         run.command(QStringLiteral("Start"));
         QCOMPARE(run.screen, QString());
-        QCOMPARE(describe(run.shown), QStringLiteral("line 6; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i"));
+        QCOMPARE(pictureText(run.shown).text(),
+                 QStringLiteral("line 6; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i"));
         run.nextUntilIdle();
         QCOMPARE(run.screen,
                  QStringLiteral("    2    2    2    2    2\r\nМаксимум = 2\r\nПрограмма закончена..."));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Expected.h"
-#include "WindowDriver.h"
+#include "WindowBesideRun.h"
 #include "widgets/Look.h"
 
 #include <QApplication>
@@ -47,49 +47,41 @@ private:
 private slots:
     void initTestCase() { setUpLook(); }
 
+    // Each key in each state, pressed with the screen area focused: the window shows
+    // what the run shows after the command of the key's button, and the screen area
+    // never sees the key.
     void keys_data()
     {
-        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("before");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("after");
-        const QStringList idle, manual{"Start"}, automatic{"Auto"}, paused{"Auto", "Pause"};
-        QTest::newRow("idle F5") << idle << int(Qt::Key_F5) << "timer off, line 6, Next Stop Pause";
-        QTest::newRow("idle F6") << idle << int(Qt::Key_F6) << "timer off, line 0, Start Auto";
-        QTest::newRow("idle F7") << idle << int(Qt::Key_F7) << "timer on, line 6, Stop Pause";
-        QTest::newRow("idle F8") << idle << int(Qt::Key_F8) << "timer off, line 0, Start Auto";
-        QTest::newRow("manual F5") << manual << int(Qt::Key_F5) << "timer off, line 6, Next Stop Pause";
-        QTest::newRow("manual F6") << manual << int(Qt::Key_F6) << "timer off, line 0, Start Auto";
-        QTest::newRow("manual F7") << manual << int(Qt::Key_F7) << "timer off, line 6, Next Stop Pause";
-        QTest::newRow("manual F8") << manual << int(Qt::Key_F8) << "timer off, line 7, Next Stop Pause";
-        QTest::newRow("automatic F5") << automatic << int(Qt::Key_F5) << "timer on, line 6, Stop Pause";
-        QTest::newRow("automatic F6") << automatic << int(Qt::Key_F6) << "timer off, line 0, Start Auto";
-        QTest::newRow("automatic F7") << automatic << int(Qt::Key_F7) << "timer on, line 6, Stop Pause";
-        QTest::newRow("automatic F8") << automatic << int(Qt::Key_F8) << "timer on, line 6, Stop Pause";
-        QTest::newRow("paused F5") << paused << int(Qt::Key_F5) << "timer off, line 6, Next Stop Pause";
-        QTest::newRow("paused F6") << paused << int(Qt::Key_F6) << "timer off, line 0, Start Auto";
-        QTest::newRow("paused F7") << paused << int(Qt::Key_F7) << "timer off, line 6, Next Stop Pause";
-        QTest::newRow("paused F8") << paused << int(Qt::Key_F8) << "timer off, line 7, Next Stop Pause";
-        QTest::newRow("idle Pause key") << idle << int(Qt::Key_Pause) << "timer off, line 0, Start Auto";
-        QTest::newRow("manual Pause key") << manual << int(Qt::Key_Pause) << "timer on, line 6, Stop Pause";
-        QTest::newRow("automatic Pause key")
-            << automatic << int(Qt::Key_Pause) << "timer off, line 6, Next Stop Pause";
-        QTest::newRow("paused Pause key") << paused << int(Qt::Key_Pause) << "timer on, line 6, Stop Pause";
+        QTest::addColumn<QString>("command");
+        const std::pair<const char*, QStringList> states[] = {
+            {"idle", {}}, {"manual", {"Start"}}, {"automatic", {"Auto"}}, {"paused", {"Auto", "Pause"}}};
+        const std::tuple<const char*, Qt::Key, const char*> keys[] = {{"F5", Qt::Key_F5, "Start"},
+                                                                      {"F6", Qt::Key_F6, "Stop"},
+                                                                      {"F7", Qt::Key_F7, "Auto"},
+                                                                      {"F8", Qt::Key_F8, "Next"},
+                                                                      {"Pause key", Qt::Key_Pause, "Pause"}};
+        for (const auto& [state, before] : states) {
+            for (const auto& [keyName, key, command] : keys)
+                QTest::addRow("%s %s", state, keyName) << before << int(key) << QString::fromLatin1(command);
+        }
     }
-    // Each key pressed with the screen area focused: it does what its button's click
-    // would do, and the screen area never sees it.
     void keys()
     {
-        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, before);
         QFETCH(int, key);
-        QFETCH(QString, after);
-        WindowDriver window;
-        reach(window, clicks);
-        QWidget* memo = window.control(QStringLiteral("Memo1"));
+        QFETCH(QString, command);
+        WindowBesideRun both;
+        for (const QString& each : before)
+            both.command(each);
+        QWidget* memo = both.window.control(QStringLiteral("Memo1"));
         memo->setFocus();
         KeyPressCounter presses(key);
         memo->installEventFilter(&presses);
         QTest::keyClick(memo, Qt::Key(key));
-        QCOMPARE(window.runState(), after);
+        both.run.command(command);
+        QCOMPARE(both.windowShows(), both.runShows());
         QCOMPARE(presses.count, 0);
     }
 

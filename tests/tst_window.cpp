@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pixels.h"
-#include "RunDriver.h"
-#include "WindowDriver.h"
+#include "WindowBesideRun.h"
 #include "widgets/Look.h"
 
 #include <QApplication>
@@ -188,123 +187,27 @@ private slots:
         QCOMPARE(font.bold(), bold);
     }
 
-    // After every step of a whole run, every listing line and box shows the colours of
-    // the run's picture: the current line on yellow, the others on white; inks and box
-    // backgrounds by what they mean.
-    void everyStepInItsColors()
+    // Before Start, after Start and each Next, and after the end, the window shows the
+    // run's picture in the design's colours, the screen the run has written and the
+    // buttons the run allows.
+    void windowMirrorsTheRun_data()
     {
-        WindowDriver window;
-        RunDriver run;
-        window.supplyCells({3, 5, 2, 4, 2});
-        run.supplyCells({3, 5, 2, 4, 2});
-        window.click(QStringLiteral("bbStart"));
-        run.command(QStringLiteral("Start"));
-        const auto ink = [](LineInk meaning) {
-            switch (meaning) {
-            case LineInk::Plain:
-                return Color::black;
-            case LineInk::Loop:
-                return Color::blue;
-            case LineInk::ConditionTrue:
-            case LineInk::BranchStatement:
-                return Color::green;
-            case LineInk::ConditionFalse:
-                return Color::maroon;
-            }
-            return QColor();
-        };
-        const auto boxBackground = [](Access access) {
-            return access == Access::Written ? Color::yellow
-                   : access == Access::Read  ? Color::lightOrange
-                                             : Color::infoBk();
-        };
-        const auto checkBox = [&](const QString& name, const Box& box) {
-            const QLabel* label = window.label(name);
-            QCOMPARE(label->text(), box.value ? QString::number(*box.value) : QStringLiteral("?!"));
-            QCOMPARE(background(label), boxBackground(box.access));
-            QCOMPARE(fontColor(label), Color::maroon);
-        };
-        for (int step = 0; step < 40; ++step) {
-            const Picture& shown = run.shown;
-            for (int line = 1; line <= 17; ++line) {
-                QCOMPARE(background(window.listingLine(line)),
-                         line == shown.currentLine ? Color::yellow : Color::white);
-                QCOMPARE(fontColor(window.listingLine(line)), ink(shown.inks[line]));
-            }
-            for (int i = 1; i <= 5; ++i)
-                checkBox(QStringLiteral("m%1").arg(i), shown.cells[i]);
-            checkBox(QStringLiteral("xx"), shown.x);
-            checkBox(QStringLiteral("lMax"), shown.max);
-            if (!window.button(QStringLiteral("bbNext"))->isEnabled())
-                break;
-            window.click(QStringLiteral("bbNext"));
-            run.command(QStringLiteral("Next"));
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("new maximum at 2") << QList<int>{3, 5, 2, 4, 2};
+        QTest::newRow("longest run") << QList<int>{2, 3, 4, 5, 2};
+    }
+    void windowMirrorsTheRun()
+    {
+        QFETCH(QList<int>, values);
+        WindowBesideRun both;
+        both.supplyCells(values);
+        QCOMPARE(both.windowShows(), both.runShows());
+        both.command(QStringLiteral("Start"));
+        QCOMPARE(both.windowShows(), both.runShows());
+        for (int guard = 0; guard < 100 && both.run.run.buttons().next; ++guard) {
+            both.command(QStringLiteral("Next"));
+            QCOMPARE(both.windowShows(), both.runShows());
         }
-        QCOMPARE(window.enabledButtons(), QStringLiteral("Start Auto"));
-    }
-
-    // The view draws each picture the run yields: the yellow line, the listing's inks,
-    // the boxes and the screen, here at the steps where they differ most.
-    void drawsThePicture_data()
-    {
-        QTest::addColumn<int>("presses");
-        QTest::addColumn<QString>("shown");
-        // Values 3, 5, 2, 4, 2; presses of Next after Start.
-        QTest::newRow("cell 1 written") << 2
-                                        << "line 8; inks kkkkkkbbkkkkkkkkk; cells 3Y ?!i ?!i ?!i ?!i; X 1i; "
-                                           "MAX ?!i; screen \"\"";
-        QTest::newRow("cell 2 read") << 15
-                                     << "line 10; inks kkkkkkkkbbkkkkkkk; cells 3i 5O 2i 4i 2i; X 2i; "
-                                        "MAX ?!i; screen \"    3    5\"";
-        QTest::newRow("5 > 3 taken") << 26
-                                     << "line 14; inks kkkkkkkkkkkkbggkk; cells 3i 5O 2i 4i 2i; X 2i; "
-                                        "MAX 3O; screen \"    3    5    2    4    2\"";
-        QTest::newRow("2 > 5 not taken") << 29
-                                         << "line 14; inks kkkkkkkkkkkkbmgkk; cells 3i 5i 2O 4i 2i; X 3i; "
-                                            "MAX 5O; screen \"    3    5    2    4    2\"";
-        QTest::newRow("end")
-            << 36
-            << "line 0; inks kkkkkkkkkkkkkkkkk; cells ?!i ?!i ?!i ?!i ?!i; X ?!i; MAX ?!i; "
-               "screen \"    3    5    2    4    2\r\nМаксимум = 5\r\nПрограмма закончена...\"";
-    }
-    void drawsThePicture()
-    {
-        QFETCH(int, presses);
-        QFETCH(QString, shown);
-        WindowDriver window;
-        window.supplyCells({3, 5, 2, 4, 2});
-        window.click(QStringLiteral("bbStart"));
-        for (int press = 0; press < presses; ++press)
-            window.click(QStringLiteral("bbNext"));
-        QString inks;
-        for (int line = 1; line <= 17; ++line) {
-            const QColor ink = fontColor(window.listingLine(line));
-            inks += ink == Color::black    ? QLatin1Char('k')
-                    : ink == Color::blue   ? QLatin1Char('b')
-                    : ink == Color::green  ? QLatin1Char('g')
-                    : ink == Color::maroon ? QLatin1Char('m')
-                                           : QLatin1Char('?');
-        }
-        QStringList cells;
-        for (int i = 1; i <= 5; ++i)
-            cells << boxCode(window.label(QStringLiteral("m%1").arg(i)));
-        QCOMPARE(QStringLiteral("line %1; inks %2; cells %3; X %4; MAX %5; screen \"%6\"")
-                     .arg(window.highlightedLine())
-                     .arg(inks, cells.join(QLatin1Char(' ')), boxCode(window.label(QStringLiteral("xx"))),
-                          boxCode(window.label(QStringLiteral("lMax"))), window.screen()),
-                 shown);
-    }
-
-    void runThroughTheWindow()
-    {
-        WindowDriver window;
-        window.supplyCells({3, 5, 2, 4, 2});
-        window.click(QStringLiteral("bbStart"));
-        QList<int> shown{window.highlightedLine()};
-        shown += window.nextUntilIdle();
-        QCOMPARE(shown, (QList<int>{6,  7, 8,  7, 8,  7,  8,  7,  8,  7,  8,  7,  9,  10, 9,  10, 9,  10, 9,
-                                    10, 9, 10, 9, 11, 12, 13, 14, 15, 13, 14, 13, 14, 13, 14, 13, 16, 0}));
-        QCOMPARE(window.enabledButtons(), QStringLiteral("Start Auto"));
     }
 
     // The window after each step back shows what it showed after that step on the way

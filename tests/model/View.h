@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PictureText.h"
+
 #include <QString>
 
 class MainWindow;
@@ -9,14 +11,10 @@ class MainWindow;
 // views can be compared by and a disagreement read from.
 struct View
 {
-    QString buttons;    // captions of the enabled buttons, e.g. "Start Auto"
-    bool timer = false; // whether the automatic run's timer is running
-    int yellowLine = 0; // 0 none, -1 more than one
-    QString lineFonts;  // one letter a listing line: k black, b blue, g green, m maroon
-    QString cells;      // caption and background a cell: "3Y ?!i ..." (Y yellow, O orange, i info)
-    QString x;
-    QString max;
-    QString screen; // with CR LF line breaks
+    QString buttons;     // captions of the enabled buttons, e.g. "Start Auto"
+    bool timer = false;  // whether the automatic run's timer is running
+    PictureText picture; // the listing and the boxes
+    QString screen;      // with CR LF line breaks
     QString clipboard;
 
     bool operator==(const View&) const = default;

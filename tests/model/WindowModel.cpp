@@ -13,10 +13,10 @@ QString shown(int value, char background)
     return QString::number(value) + QLatin1Char(background);
 }
 
-void setFonts(QString& fonts, std::initializer_list<int> lines, char letter)
+void setInks(QStringList& inks, std::initializer_list<int> lines, const char* color)
 {
     for (int line : lines)
-        fonts[line - 1] = QLatin1Char(letter);
+        inks[line - 1] = QString::fromLatin1(color);
 }
 } // namespace
 
@@ -28,85 +28,92 @@ QList<WindowModel::Frame> WindowModel::framesOfRun(const QList<int>& m)
 {
     QList<Frame> frames;
     Frame f;
+    QStringList& inks = f.picture.inks;
+    // The boxes reached through the list each time: a reference kept across a copy into
+    // frames would write into that copy too.
+    const auto cell = [&](int x) -> QString& { return f.picture.boxes[x - 1]; };
+    const auto boxX = [&]() -> QString& { return f.picture.boxes[5]; };
+    const auto boxMax = [&]() -> QString& { return f.picture.boxes[6]; };
     const auto show = [&](int line) {
-        f.line = line;
+        f.picture.yellowLine = line;
         frames << f;
     };
     const auto cellsPlain = [&] {
-        for (QString& cell : f.cells)
-            cell.back() = QLatin1Char('i');
+        for (int x = 1; x <= 5; ++x)
+            cell(x).back() = QLatin1Char('i');
     };
+    const auto inksPlain = [&] { inks = PictureText().inks; };
 
     show(6); // randomize
 
-    f.fonts = QString(17, QLatin1Char('k'));
-    setFonts(f.fonts, {7, 8}, 'b');
+    inksPlain();
+    setInks(inks, {7, 8}, "blue");
     for (int x = 1; x <= 5; ++x) {
         cellsPlain();
-        f.x = shown(x, 'Y');
+        boxX() = shown(x, 'Y');
         show(7); // for x := 1 to 5 do (start, then each next x)
-        f.cells[x - 1] = shown(m[x - 1], 'Y');
-        f.x.back() = QLatin1Char('i');
+        cell(x) = shown(m[x - 1], 'Y');
+        boxX().back() = QLatin1Char('i');
         show(8); // m[x] := random(4)+2
     }
     cellsPlain();
-    f.x = shown(6, 'Y');
+    boxX() = shown(6, 'Y');
     show(7); // the loop ends with x = 6
 
-    f.fonts = QString(17, QLatin1Char('k'));
-    setFonts(f.fonts, {9, 10}, 'b');
+    inksPlain();
+    setInks(inks, {9, 10}, "blue");
     for (int x = 1; x <= 5; ++x) {
         cellsPlain();
-        f.x = shown(x, 'Y');
+        boxX() = shown(x, 'Y');
         show(9);
         f.screen += QStringLiteral("    %1").arg(m[x - 1]);
-        f.x.back() = QLatin1Char('i');
-        f.cells[x - 1].back() = QLatin1Char('O');
+        boxX().back() = QLatin1Char('i');
+        cell(x).back() = QLatin1Char('O');
         show(10); // write(m[x]:5)
     }
     cellsPlain();
-    f.x = shown(6, 'Y');
+    boxX() = shown(6, 'Y');
     show(9);
 
-    f.fonts = QString(17, QLatin1Char('k'));
-    f.x.back() = QLatin1Char('i');
+    inksPlain();
+    boxX().back() = QLatin1Char('i');
     show(11); // writeln
 
     int max = m[0];
-    f.max = shown(max, 'Y');
-    f.cells[0].back() = QLatin1Char('O');
+    boxMax() = shown(max, 'Y');
+    cell(1).back() = QLatin1Char('O');
     show(12); // max := m[1]
 
     for (int x = 2; x <= 5; ++x) {
-        f.fonts = QString(17, QLatin1Char('k'));
-        setFonts(f.fonts, {13, 14, 15}, 'b');
+        inksPlain();
+        setInks(inks, {13, 14, 15}, "blue");
         cellsPlain();
-        f.max.back() = QLatin1Char('i');
-        f.x = shown(x, 'Y');
+        boxMax().back() = QLatin1Char('i');
+        boxX() = shown(x, 'Y');
         show(13); // for x := 2 to 5 do (start, then each next x)
 
-        f.cells[x - 1].back() = QLatin1Char('O');
-        f.x.back() = QLatin1Char('i');
-        f.max.back() = QLatin1Char('O');
+        cell(x).back() = QLatin1Char('O');
+        boxX().back() = QLatin1Char('i');
+        boxMax().back() = QLatin1Char('O');
         const bool larger = m[x - 1] > max;
-        setFonts(f.fonts, {15}, 'g');
-        setFonts(f.fonts, {14}, larger ? 'g' : 'm');
+        setInks(inks, {15}, "green");
+        setInks(inks, {14}, larger ? "green" : "maroon");
         show(14); // if m[x] > max then
         if (larger) {
             max = m[x - 1];
-            f.max = shown(max, 'Y');
+            boxMax() = shown(max, 'Y');
             show(15); // max := m[x]
         }
     }
-    setFonts(f.fonts, {13, 14, 15}, 'b');
+    setInks(inks, {13, 14, 15}, "blue");
     cellsPlain();
-    f.max.back() = QLatin1Char('i');
-    f.x = shown(6, 'Y');
+    boxMax().back() = QLatin1Char('i');
+    boxX() = shown(6, 'Y');
     show(13);
 
-    f.fonts = QString(17, QLatin1Char('k'));
-    f.x.back() = QLatin1Char('i');
-    f.max.back() = QLatin1Char('O');
+    inksPlain();
+    boxX().back() = QLatin1Char('i');
+    boxMax().back() = QLatin1Char('O');
     f.screen += lineBreak + QStringLiteral("Максимум = %1").arg(max);
     show(16);
     return frames;
@@ -142,7 +149,7 @@ void WindowModel::stop()
     // A run draws one value each time it first shows line 8; the next run goes on from
     // there.
     for (qsizetype i = 0; i <= std::min(furthest, frames.size() - 1); ++i)
-        drawn += frames[i].line == 8;
+        drawn += frames[i].picture.yellowLine == 8;
     const QString screen = frames[std::min(current, frames.size() - 1)].screen;
     const QString endMessage = QStringLiteral("Программа закончена...");
     idleScreen = screen.isEmpty() || screen.endsWith(lineBreak) ? screen + endMessage + lineBreak
@@ -203,22 +210,13 @@ View WindowModel::view() const
     view.clipboard = clipboard;
     if (mode == Mode::Idle) {
         view.buttons = QStringLiteral("Start Auto");
-        const Frame reset;
-        view.lineFonts = reset.fonts;
-        view.cells = reset.cells.join(QLatin1Char(' '));
-        view.x = reset.x;
-        view.max = reset.max;
         view.screen = idleScreen;
         return view;
     }
     const Frame& f = frames[current];
     view.buttons = mode == Mode::Manual ? QStringLiteral("Next Stop Pause") : QStringLiteral("Stop Pause");
     view.timer = mode == Mode::Automatic;
-    view.yellowLine = f.line;
-    view.lineFonts = f.fonts;
-    view.cells = f.cells.join(QLatin1Char(' '));
-    view.x = f.x;
-    view.max = f.max;
+    view.picture = f.picture;
     view.screen = f.screen;
     return view;
 }

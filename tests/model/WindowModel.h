@@ -25,11 +25,7 @@ private:
 
     struct Frame
     {
-        int line = 0;
-        QString fonts = QString(17, QLatin1Char('k'));
-        QStringList cells = QStringList(5, QStringLiteral("?!i"));
-        QString x = QStringLiteral("?!i");
-        QString max = QStringLiteral("?!i");
+        PictureText picture;
         QString screen;
     };
 
