@@ -24,6 +24,9 @@ private:
     static constexpr int everyArray = 4 * 4 * 4 * 4 * 4;
 
     std::map<QString, double> measured; // seconds
+    // Per pace (ms): the longest a sentence waited after its step, and how long after
+    // the last step the result ended.
+    std::map<int, std::pair<double, double>> worst;
 
     static QList<int> array(int number)
     {
@@ -81,12 +84,17 @@ private:
         return said;
     }
 
-    // The length of the sound espeak-ng makes of `sentence`: 16-bit mono samples after a
-    // 44-byte header that gives their rate.
     double spokenFor(const QString& sentence)
     {
         if (const auto known = measured.find(sentence); known != measured.end())
             return known->second;
+        return measured[sentence] = soundLength(sentence);
+    }
+
+    // The length of the sound espeak-ng makes of `sentence`: 16-bit mono samples after a
+    // 44-byte header that gives their rate.
+    static double soundLength(const QString& sentence)
+    {
         QProcess espeak;
         espeak.start(QStringLiteral("espeak-ng"),
                      {QStringLiteral("-v"), QStringLiteral("ru"), QStringLiteral("-s"), QStringLiteral("175"),
@@ -99,9 +107,7 @@ private:
             qFatal("espeak-ng made no sound of \"%s\"", qPrintable(sentence));
         const auto byte = [&wave](qsizetype at) { return quint32(quint8(wave[at])); };
         const quint32 rate = byte(24) | byte(25) << 8 | byte(26) << 16 | byte(27) << 24;
-        const double seconds = double(wave.size() - header) / 2.0 / double(rate);
-        measured[sentence] = seconds;
-        return seconds;
+        return double(wave.size() - header) / 2.0 / double(rate);
     }
 
 private slots:
@@ -149,11 +155,14 @@ private slots:
         QFETCH(int, pace);
         const QStringList heard = heardInRun(values, true, pace);
         const double step = pace / 1000.0;
-        double spoken = spokenFor(QStringLiteral("F7"));
+        static const double echoOfF7 = soundLength(QStringLiteral("F7"));
+        double spoken = echoOfF7;
+        double latest = 0;
         for (qsizetype played = 0; played < heard.size(); ++played) {
             if (heard[played].isEmpty())
                 continue;
             const double begun = std::max(spoken, double(played) * step);
+            latest = std::max(latest, begun - double(played) * step);
             QVERIFY2(begun < double(played + 2) * step,
                      qPrintable(QStringLiteral("\"%1\" begun %2 s after its step")
                                     .arg(heard[played])
@@ -165,6 +174,9 @@ private slots:
         const double lastStep = double(heard.size() - 1) * step;
         QVERIFY2(spoken <= lastStep + resultHeardWithin,
                  qPrintable(QStringLiteral("result heard %1 s after the last step").arg(spoken - lastStep)));
+        auto& [longestWait, lastHeard] = worst[pace];
+        longestWait = std::max(longestWait, latest);
+        lastHeard = std::max(lastHeard, spoken - lastStep);
     }
 
     // The table, for the record: every sentence measured, shortest first.
@@ -179,6 +191,10 @@ private slots:
         if (!table.empty())
             qInfo("%zu sentences: shortest %.2f s, median %.2f s, longest %.2f s", table.size(),
                   table.front().first, table[table.size() / 2].first, table.back().first);
+        for (const auto& [pace, figures] : worst)
+            qInfo("automatic run at %d ms a step: a sentence begun at most %.2f s after its step, the "
+                  "result ended at most %.2f s after the last step",
+                  pace, figures.first, figures.second);
     }
 };
 
