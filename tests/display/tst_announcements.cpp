@@ -165,6 +165,10 @@ private slots:
         window.click(QStringLiteral("bbStart"));
         window.click(QStringLiteral("bbNext"));
         window.click(QStringLiteral("bbNext"));
+        // With no window manager the window is not active until asked, and its keys are
+        // not its own until it is.
+        window.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
         QTest::keyClick(&window.mainWindow, Qt::Key_F9);
         QTest::keyClick(&window.mainWindow, Qt::Key_F9);
         const QString inFull = QStringLiteral("Строка 8: m[x] := random(4)+2. M1 = 3.");
