@@ -162,6 +162,8 @@ private slots:
         WindowDriver window;
         window.supplyCells({3, 5, 2, 4, 2});
         QVERIFY(waitUntilHeard(&window.mainWindow));
+        // What the test before said reaches the bus before the probe.
+        heard.clear();
         window.click(QStringLiteral("bbStart"));
         window.click(QStringLiteral("bbNext"));
         window.click(QStringLiteral("bbNext"));
@@ -172,8 +174,10 @@ private slots:
         QTest::keyClick(&window.mainWindow, Qt::Key_F9);
         QTest::keyClick(&window.mainWindow, Qt::Key_F9);
         const QString inFull = QStringLiteral("Строка 8: m[x] := random(4)+2. M1 = 3.");
-        QVERIFY(QTest::qWaitFor([&] { return heard.size() >= 5; }, 5000));
-        QCOMPARE(texts(), (QStringList{expectedAnnouncements.mid(0, 3) + QStringList{inFull, inFull}}));
+        const QStringList expected = expectedAnnouncements.mid(0, 3) + QStringList{inFull, inFull};
+        QVERIFY(QTest::qWaitFor([&] { return heard.size() >= expected.size(); }, 5000));
+        QTest::qWait(200);
+        QCOMPARE(texts().join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | ")));
     }
 };
 
