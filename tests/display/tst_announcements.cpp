@@ -101,7 +101,12 @@ private slots:
 
     void cleanupTestCase() { QDBusConnection::disconnectFromBus(bus.name()); }
 
-    void cleanup() { heard.clear(); }
+    // Each test waits for a probe of its own, behind whatever the test before said.
+    void cleanup()
+    {
+        heard.clear();
+        probeHeard = false;
+    }
 
     // Qt 6.8 and newer: one polite announcement per step, from the window.
     void wholeRunAnnounced()
@@ -162,7 +167,7 @@ private slots:
         WindowDriver window;
         window.supplyCells({3, 5, 2, 4, 2});
         QVERIFY(waitUntilHeard(&window.mainWindow));
-        // What the test before said reaches the bus before the probe.
+        // What the test before said has reached the bus before the probe.
         heard.clear();
         window.click(QStringLiteral("bbStart"));
         window.click(QStringLiteral("bbNext"));
