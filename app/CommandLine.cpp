@@ -91,7 +91,9 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
                        "Ctrl+C copies the listing, Ctrl+plus and Ctrl+minus zoom the window,\n"
                        "Ctrl+0 brings it back to 100%,\n"
                        "Ctrl+Z or Backspace takes the last step back (an automatic run pauses),\n"
-                       "minus and plus make an automatic run slower and faster."));
+                       "minus and plus make an automatic run slower and faster,\n"
+                       "F9 has a screen reader say the current step in full (its line, the\n"
+                       "statement and what it changed)."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -12,6 +12,11 @@ namespace {
 const QString paceSentence = QStringLiteral("Темп: %1 на шаг%2.");
 const QString slowest = QStringLiteral(", самый медленный");
 const QString fastest = QStringLiteral(", самый быстрый");
+const QString spokenPace = QStringLiteral("%1 на шаг.");
+// At either end of the list, where a key changes nothing.
+const QString spokenBound = QStringLiteral("%1, предел.");
+// Said so rather than "0,5 секунды", which takes as long as a whole sentence.
+const QString halfASecond = QStringLiteral("Полсекунды");
 
 // A number of seconds in Russian words, with the form of "секунда" it takes.
 QString inSeconds(Pace::Interval interval)
@@ -72,4 +77,15 @@ QString Pace::description() const
                           : current == std::begin(steps) ? fastest
                                                          : QString();
     return paceSentence.arg(inSeconds(interval()), bound);
+}
+
+QString Pace::announcement() const
+{
+    const QString seconds = interval() == Interval(500) ? halfASecond : inSeconds(interval());
+    return (atEitherEnd() ? spokenBound : spokenPace).arg(seconds);
+}
+
+bool Pace::atEitherEnd() const
+{
+    return current == std::begin(steps) || current == std::end(steps) - 1;
 }

@@ -27,9 +27,13 @@ public:
     // One step slower or faster; at the end of the list the pace stays.
     void slower();
     void faster();
-    // The pace as it is shown and said: "Темп: 2 секунды на шаг."
+    // The pace as it is shown: "Темп: 2 секунды на шаг."
     QString description() const;
+    // The pace as a screen reader says it, short and with no colon: "2 секунды на шаг."
+    QString announcement() const;
 
 private:
+    bool atEitherEnd() const;
+
     const Interval* current;
 };

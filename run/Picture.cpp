@@ -7,6 +7,8 @@ namespace {
 // What a box shows before the run writes it.
 const QString unknownValue = QStringLiteral("?!");
 const QString currentStatement = QStringLiteral("текущий оператор");
+const QString statementInFull = QStringLiteral("Строка %1: %2. %3");
+const QString noRun = QStringLiteral("Программа не выполняется.");
 } // namespace
 
 Picture::Picture() : x{QStringLiteral("X"), {}, Access::None}, max{QStringLiteral("MAX"), {}, Access::None}
@@ -64,4 +66,13 @@ QString lineDescription(const Picture& picture, int line)
     if (const QString ink = meaning(picture.inks[line]); !ink.isEmpty())
         parts << ink;
     return parts.join(QStringLiteral("; "));
+}
+
+// Between runs there is no line: the run's last news, if any.
+QString stepInFull(const Picture& picture)
+{
+    if (picture.currentLine == 0)
+        return picture.speech.news.isEmpty() ? noRun : picture.speech.news;
+    return statementInFull.arg(picture.currentLine)
+        .arg(spokenStatement(picture.currentLine), picture.speech.news);
 }

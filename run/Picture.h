@@ -46,6 +46,20 @@ struct ScreenWrite
     bool operator==(const ScreenWrite&) const = default;
 };
 
+// What a screen reader says of a step: its news first, short enough to be heard before the
+// next step (at most 2 s at Orca's default rate), and with no bracket, colon or dash, which
+// Orca has named aloud at its default punctuation level.
+struct Speech
+{
+    QString news;      // after a step taken by hand: "M1 = 3."
+    QString automatic; // after a tick: shorter, or empty where the news is not worth the time
+    // Said at a pace faster than the normal one too, where there is time for little more than
+    // the values drawn, each new maximum and the result.
+    bool essential = false;
+
+    bool operator==(const Speech&) const = default;
+};
+
 // What the window shows of the visualised program after a step.
 struct Picture
 {
@@ -57,7 +71,8 @@ struct Picture
     Box x;
     Box max;
     QList<ScreenWrite> written; // by the step that yielded the picture, in order
-    // What a screen reader says of that step: the statement, then what it changed.
+    Speech speech;
+    // What a screen reader is told now: the step's news in the form its run takes.
     QString announcement;
 
     bool operator==(const Picture&) const = default;
@@ -70,3 +85,5 @@ QString meaning(Access access);
 QString meaning(LineInk ink);
 // A listing line's colours in words: its background's meaning, then its ink's.
 QString lineDescription(const Picture& picture, int line);
+// The step in full, for the pupil who asks: its line, the statement, then the news.
+QString stepInFull(const Picture& picture);

@@ -7,17 +7,41 @@
 namespace {
 const QString maximumLine = QStringLiteral("Максимум = %1");
 const QString endMessage = QStringLiteral("Программа закончена...");
-const QString runFinished = QStringLiteral("Программа закончена. Максимум = %1.");
-const QString runStopped = QStringLiteral("Программа остановлена.");
-const QString loopOver = QStringLiteral(", цикл закончен.");
-const QString writtenToScreen = QStringLiteral("Выведено: %1.");
-const QString conditionHolds = QStringLiteral("Условие истинно: %1 больше %2.");
-const QString conditionFails = QStringLiteral("Условие ложно: %1 не больше %2.");
 
-// A variable that a step has just set, as it is said: "M[2] = 4."
-QString newValue(const Box& box)
+// What each kind of step tells a screen reader (see Speech): by hand, then in an automatic
+// run, where the loops' counters, the writes of values already heard and writeln keep quiet.
+const QString runBegins = QStringLiteral("Начало программы.");
+const QString loopVariableSet = QStringLiteral("X = %1.");
+const QString loopOver = QStringLiteral("Конец цикла.");
+const QString cellDrawn = QStringLiteral("M%1 = %2.");
+const QString valueDrawn = QStringLiteral("%1.");
+const QString valueWritten = QStringLiteral("Выведено %1.");
+const QString lineEnded = QStringLiteral("Перевод строки.");
+const QString maximumSet = QStringLiteral("MAX = %1.");
+const QString greater = QStringLiteral("%1 больше %2.");
+const QString notGreater = QStringLiteral("%1 не больше %2.");
+const QString maximumWritten = QStringLiteral("Выведен максимум %1.");
+const QString runFinished = QStringLiteral("Конец, максимум %1.");
+const QString runStopped = QStringLiteral("Программа остановлена.");
+
+Speech byHandOnly(const QString& news)
 {
-    return spokenName(box) + QLatin1Char('.');
+    return {news, {}, false};
+}
+
+Speech upToNormalPace(const QString& news)
+{
+    return {news, news, false};
+}
+
+Speech atEveryPace(const QString& news, const QString& automatic)
+{
+    return {news, automatic, true};
+}
+
+Speech atEveryPace(const QString& news)
+{
+    return atEveryPace(news, news);
 }
 
 // write(m[x]:5): the value right-aligned in five characters.
@@ -44,14 +68,14 @@ Picture Program::step()
         std::fill(m.begin(), m.end(), 0);
         highlightCell(0, Access::None);
         highlightLine(6);
-        announce();
+        tell(byHandOnly(runBegins));
         nextStep = 1;
         break;
     case 1: // for x := 1 to 5 do, filling
         highlightLine(7);
         markLoopLines({7, 8});
         assignX(1);
-        announce(loopVariable());
+        tell(byHandOnly(loopVariable()));
         nextStep = 2;
         break;
     case 2: // m[x] := random(4)+2
@@ -60,21 +84,21 @@ Picture Program::step()
         shown.cells[x].value = m[x];
         shown.x.access = Access::None;
         highlightCell(x, Access::Written);
-        announce(newValue(shown.cells[x]));
+        tell(atEveryPace(cellDrawn.arg(x).arg(m[x]), valueDrawn.arg(m[x])));
         nextStep = 3;
         break;
     case 3: // next x of the filling loop
         highlightLine(7);
         assignX(x + 1);
         highlightCell(0, Access::None);
-        announce(loopVariable());
+        tell(byHandOnly(loopVariable()));
         nextStep = x > Cells ? 4 : 2;
         break;
     case 4: // for x := 1 to 5 do, writing
         highlightLine(9);
         markLoopLines({9, 10});
         assignX(1);
-        announce(loopVariable());
+        tell(byHandOnly(loopVariable()));
         nextStep = 5;
         break;
     case 5: // write(m[x]:5)
@@ -82,21 +106,21 @@ Picture Program::step()
         shown.x.access = Access::None;
         highlightCell(x, Access::Read);
         highlightLine(10);
-        announce(writtenToScreen.arg(m[x]));
+        tell(byHandOnly(valueWritten.arg(m[x])));
         nextStep = 6;
         break;
     case 6: // next x of the writing loop
         assignX(x + 1);
         highlightLine(9);
         highlightCell(0, Access::None);
-        announce(loopVariable());
+        tell(byHandOnly(loopVariable()));
         nextStep = x > Cells ? 7 : 5;
         break;
     case 7: // writeln
         highlightLine(11);
         markLoopLines({});
         shown.x.access = Access::None;
-        announce();
+        tell(byHandOnly(lineEnded));
         nextStep = 8;
         break;
     case 8: // max := m[1]
@@ -105,7 +129,7 @@ Picture Program::step()
         shown.max.value = max;
         shown.max.access = Access::Written;
         highlightCell(1, Access::Read);
-        announce(newValue(shown.max));
+        tell(atEveryPace(maximumSet.arg(max)));
         nextStep = 9;
         break;
     case 9: // for x := 2 to 5 do
@@ -114,7 +138,7 @@ Picture Program::step()
         highlightCell(0, Access::None);
         shown.max.access = Access::None;
         assignX(2);
-        announce(loopVariable());
+        tell(byHandOnly(loopVariable()));
         nextStep = 10;
         break;
     case 10: // if m[x] > max then
@@ -125,11 +149,11 @@ Picture Program::step()
         shown.inks[15] = LineInk::BranchStatement;
         if (m[x] > max) {
             shown.inks[14] = LineInk::ConditionTrue;
-            announce(conditionHolds.arg(m[x]).arg(max));
+            tell(upToNormalPace(greater.arg(m[x]).arg(max)));
             nextStep = 11;
         } else {
             shown.inks[14] = LineInk::ConditionFalse;
-            announce(conditionFails.arg(m[x]).arg(max));
+            tell(upToNormalPace(notGreater.arg(m[x]).arg(max)));
             nextStep = 12;
         }
         break;
@@ -138,7 +162,7 @@ Picture Program::step()
         max = m[x];
         shown.max.value = max;
         shown.max.access = Access::Written;
-        announce(newValue(shown.max));
+        tell(atEveryPace(maximumSet.arg(max)));
         nextStep = 12;
         break;
     case 12: // next x of the search loop
@@ -147,7 +171,7 @@ Picture Program::step()
         assignX(x + 1);
         highlightCell(0, Access::None);
         shown.max.access = Access::None;
-        announce(loopVariable());
+        tell(byHandOnly(loopVariable()));
         nextStep = x > Cells ? 13 : 10;
         break;
     case 13: // writeln('Максимум = ', max)
@@ -156,12 +180,12 @@ Picture Program::step()
         shown.x.access = Access::None;
         shown.max.access = Access::Read;
         write(ScreenWrite::AddLine, maximumLine.arg(max));
-        announce(writtenToScreen.arg(maximumLine.arg(max)));
+        tell(byHandOnly(maximumWritten.arg(max)));
         nextStep = 14;
         break;
     case 14: // end of the program
         end();
-        shown.announcement = runFinished.arg(max);
+        tell(atEveryPace(runFinished.arg(max)));
         break;
     }
     return shown;
@@ -171,24 +195,21 @@ Picture Program::end()
 {
     shown = Picture();
     write(ScreenWrite::AddLine, endMessage);
-    shown.announcement = runStopped;
+    tell(atEveryPace(runStopped));
     nextStep = 0;
     ended = true;
     return shown;
 }
 
-// The statement just played, in the listing's words, then what it changed.
-void Program::announce(const QString& change)
+void Program::tell(const Speech& speech)
 {
-    const QString statement =
-        QStringLiteral("Строка %1: %2.").arg(shown.currentLine).arg(spokenStatement(shown.currentLine));
-    shown.announcement = change.isEmpty() ? statement : statement + QLatin1Char(' ') + change;
+    shown.speech = speech;
 }
 
 // A loop's variable after its for statement; past the last cell the loop is over.
 QString Program::loopVariable() const
 {
-    return x > Cells ? spokenName(shown.x) + loopOver : newValue(shown.x);
+    return x > Cells ? loopOver : loopVariableSet.arg(x);
 }
 
 void Program::assignX(int value)

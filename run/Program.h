@@ -31,7 +31,7 @@ private:
     void markLoopLines(std::initializer_list<int> lines);
     void highlightCell(int cell, Access access);
     void write(ScreenWrite::Kind kind, const QString& text = {});
-    void announce(const QString& change = {});
+    void tell(const Speech& speech);
     QString loopVariable() const;
 
     RandomDraw random;

@@ -4,11 +4,13 @@
 #include <utility>
 
 namespace {
-const QString steppedBack = QStringLiteral("Шаг назад. %1");
-}
+// The news of the step now shown was heard when it was played; the step-in-full key
+// says it again on request.
+const QString steppedBack = QStringLiteral("Шаг назад.");
+} // namespace
 
-Run::Run(RandomDraw random)
-    : draws(std::move(random)), program([this](int range) { return draws.draw(range); })
+Run::Run(RandomDraw random, Pace::Interval pace)
+    : draws(std::move(random)), program([this](int range) { return draws.draw(range); }), automaticPace(pace)
 {}
 
 std::optional<Picture> Run::start()
@@ -22,7 +24,7 @@ std::optional<Picture> Run::next()
 {
     if (mode != Mode::Manual)
         return std::nullopt;
-    return advance();
+    return announced(advance(), Played::ByHand);
 }
 
 std::optional<Picture> Run::stop()
@@ -30,7 +32,7 @@ std::optional<Picture> Run::stop()
     if (mode == Mode::Idle)
         return std::nullopt;
     mode = Mode::Idle;
-    return program.end();
+    return announced(program.end(), Played::ByHand);
 }
 
 std::optional<Picture> Run::startAutomatic()
@@ -51,7 +53,7 @@ std::optional<Picture> Run::tick()
 {
     if (mode != Mode::Automatic)
         return std::nullopt;
-    return advance();
+    return announced(advance(), Played::ByTick);
 }
 
 std::optional<Picture> Run::back()
@@ -66,7 +68,7 @@ std::optional<Picture> Run::back()
     draws.rewind(last.draws);
     Picture picture = program.picture();
     picture.written = screenSoFar();
-    picture.announcement = steppedBack.arg(picture.announcement);
+    picture.announcement = steppedBack;
     return picture;
 }
 
@@ -82,7 +84,7 @@ Picture Run::begin(Mode how)
     program.restart();
     draws.forget();
     steps.clear();
-    return advance();
+    return announced(advance(), how == Mode::Automatic ? Played::ByTick : Played::ByHand);
 }
 
 // The run's last statement ends it, as Stop does.
@@ -92,6 +94,20 @@ Picture Run::advance()
     Picture picture = program.step();
     if (program.hasEnded())
         mode = Mode::Idle;
+    return picture;
+}
+
+// A tick leaves out what is not worth the time, and at a pace faster than the normal one
+// all but the essential.
+Picture Run::announced(Picture picture, Played played) const
+{
+    const Speech& speech = picture.speech;
+    if (played == Played::ByHand)
+        picture.announcement = speech.news;
+    else if (speech.essential || automaticPace.interval() >= Pace::normal)
+        picture.announcement = speech.automatic;
+    else
+        picture.announcement.clear();
     return picture;
 }
 

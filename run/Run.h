@@ -2,6 +2,7 @@
 #pragma once
 
 #include "KeptDraws.h"
+#include "Pace.h"
 #include "Program.h"
 
 #include <QList>
@@ -22,11 +23,13 @@ struct ButtonStates
 // A run of the visualised program, driven by the learner's commands: stepped by hand,
 // or automatically by ticks of a timer that the window runs while isAutomatic().
 // A command the buttons do not allow does nothing. A command that plays a step (or
-// ends the run) yields the new picture.
+// ends the run) yields the new picture, with what a screen reader is to say of it: the
+// step's news when taken by hand, its automatic form after a tick (only the essential at a
+// pace faster than the normal one).
 class Run
 {
 public:
-    explicit Run(RandomDraw random);
+    explicit Run(RandomDraw random, Pace::Interval pace = Pace::normal);
     // The program draws through the run's kept draws, which it holds by address.
     Q_DISABLE_COPY_MOVE(Run)
 
@@ -47,9 +50,13 @@ public:
     ButtonStates buttons() const;
     bool isAutomatic() const { return mode == Mode::Automatic; }
     const Picture& picture() const { return program.picture(); }
+    // The pace of automatic runs, which the keys change before and during a run.
+    Pace& pace() { return automaticPace; }
 
 private:
     enum class Mode { Idle, Manual, Automatic };
+    // How a step came to be played: a command of the pupil's, or the automatic run.
+    enum class Played { ByHand, ByTick };
 
     // The program as it was before a step, and how many random draws it had used.
     struct Before
@@ -60,10 +67,12 @@ private:
 
     Picture begin(Mode how);
     Picture advance();
+    Picture announced(Picture picture, Played played) const;
     QList<ScreenWrite> screenSoFar() const;
 
     KeptDraws draws;
     Program program;
+    Pace automaticPace;
     Mode mode = Mode::Idle;
     // Before each step of this run, in order.
     QList<Before> steps;

@@ -76,7 +76,7 @@ done
 
 # The help names every key and option.
 help=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)
-for word in "--pace <SECONDS>" "Ctrl+Z" "Backspace" "minus and plus" "Pause key"; do
+for word in "--pace <SECONDS>" "Ctrl+Z" "Backspace" "minus and plus" "Pause key" "F9"; do
     if grep -qF -- "$word" <<<"$help"; then
         echo "ok   arraymax --help names $word"
     else

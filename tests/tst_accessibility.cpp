@@ -140,13 +140,15 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("description");
         QTest::newRow("Next") << "bbNext"
-                              << "Выполнить следующий оператор (F8). Шаг назад: Ctrl+Z или Backspace.";
+                              << "Выполнить следующий оператор (F8). Шаг назад: Ctrl+Z или Backspace. "
+                                 "Шаг полностью: F9.";
         QTest::newRow("Auto") << "bbAuto"
                               << "Выполнять автоматически, по оператору в секунду (F7). "
                                  "Медленнее: минус, быстрее: плюс.";
         QTest::newRow("Pause") << "bbPauseAuto"
                                << "Переключить автоматическое и пошаговое выполнение. "
-                                  "Медленнее: минус, быстрее: плюс. Шаг назад: Ctrl+Z или Backspace.";
+                                  "Медленнее: минус, быстрее: плюс. Шаг назад: Ctrl+Z или Backspace. "
+                                  "Шаг полностью: F9.";
         QTest::newRow("Start") << "bbStart"
                                << "Начать пошаговое выполнение (F5)";
     }

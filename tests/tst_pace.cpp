@@ -16,34 +16,45 @@ private slots:
     {
         QTest::addColumn<QStringList>("changes");
         QTest::addColumn<int>("milliseconds");
-        QTest::addColumn<QString>("told");
-        QTest::newRow("at start-up") << QStringList{} << 1000 << "Темп: 1 секунда на шаг.";
-        QTest::newRow("slower") << QStringList{"slower"} << 2000 << "Темп: 2 секунды на шаг.";
-        QTest::newRow("slower twice") << QStringList{"slower", "slower"} << 3000 << "Темп: 3 секунды на шаг.";
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("said"); // short, with no colon for a screen reader to name
+        QTest::newRow("at start-up") << QStringList{} << 1000 << "Темп: 1 секунда на шаг."
+                                     << "1 секунда на шаг.";
+        QTest::newRow("slower") << QStringList{"slower"} << 2000 << "Темп: 2 секунды на шаг."
+                                << "2 секунды на шаг.";
+        QTest::newRow("slower twice") << QStringList{"slower", "slower"} << 3000 << "Темп: 3 секунды на шаг."
+                                      << "3 секунды на шаг.";
         QTest::newRow("slowest") << QStringList(3, "slower") << 5000
-                                 << "Темп: 5 секунд на шаг, самый медленный.";
+                                 << "Темп: 5 секунд на шаг, самый медленный."
+                                 << "5 секунд, предел.";
         QTest::newRow("no slower than the slowest")
-            << QStringList(5, "slower") << 5000 << "Темп: 5 секунд на шаг, самый медленный.";
+            << QStringList(5, "slower") << 5000 << "Темп: 5 секунд на шаг, самый медленный."
+            << "5 секунд, предел.";
         QTest::newRow("back from the slowest")
             << QStringList{"slower", "slower", "slower", "slower", "faster"} << 3000
-            << "Темп: 3 секунды на шаг.";
-        QTest::newRow("fastest") << QStringList{"faster"} << 500
-                                 << "Темп: 0,5 секунды на шаг, самый быстрый.";
+            << "Темп: 3 секунды на шаг."
+            << "3 секунды на шаг.";
+        QTest::newRow("fastest") << QStringList{"faster"} << 500 << "Темп: 0,5 секунды на шаг, самый быстрый."
+                                 << "Полсекунды, предел.";
         QTest::newRow("no faster than the fastest")
-            << QStringList(3, "faster") << 500 << "Темп: 0,5 секунды на шаг, самый быстрый.";
+            << QStringList(3, "faster") << 500 << "Темп: 0,5 секунды на шаг, самый быстрый."
+            << "Полсекунды, предел.";
         QTest::newRow("back from the fastest")
-            << QStringList{"faster", "faster", "slower"} << 1000 << "Темп: 1 секунда на шаг.";
+            << QStringList{"faster", "faster", "slower"} << 1000 << "Темп: 1 секунда на шаг."
+            << "1 секунда на шаг.";
     }
     void changes()
     {
         QFETCH(QStringList, changes);
         QFETCH(int, milliseconds);
-        QFETCH(QString, told);
+        QFETCH(QString, shown);
+        QFETCH(QString, said);
         Pace pace;
         for (const QString& change : changes)
             change == QLatin1String("slower") ? pace.slower() : pace.faster();
         QCOMPARE(pace.interval(), std::chrono::milliseconds(milliseconds));
-        QCOMPARE(pace.description(), told);
+        QCOMPARE(pace.description(), shown);
+        QCOMPARE(pace.announcement(), said);
     }
 
     void named_data()

@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(meaning(shown.access), description);
     }
 
-    // What a screen reader is told of each step: the statement and what it changed.
+    // What a screen reader is told of each step taken by hand: its news.
     void wholeRunAnnounced()
     {
         RunDriver run;
@@ -193,35 +193,93 @@ private slots:
         QCOMPARE(heard, expectedAnnouncements);
     }
 
+    // An automatic run says less: at the normal pace and slower the values drawn, the
+    // comparisons, each new maximum and the result; faster, all but the comparisons.
+    void automaticRunAnnounced_data()
+    {
+        QTest::addColumn<QStringList>("paceKeys");
+        QTest::addColumn<QStringList>("heard");
+        const QStringList comparisons{QStringLiteral("5 больше 3."), QStringLiteral("2 не больше 5."),
+                                      QStringLiteral("4 не больше 5.")};
+        QStringList essential = expectedAutomaticAnnouncements;
+        for (const QString& comparison : comparisons)
+            essential.removeAll(comparison);
+        QTest::newRow("normal pace") << QStringList{} << expectedAutomaticAnnouncements;
+        QTest::newRow("slowest pace")
+            << QStringList(4, QStringLiteral("slower")) << expectedAutomaticAnnouncements;
+        QTest::newRow("fastest pace") << QStringList{QStringLiteral("faster")} << essential;
+    }
+    void automaticRunAnnounced()
+    {
+        QFETCH(QStringList, paceKeys);
+        QFETCH(QStringList, heard);
+        RunDriver run;
+        for (const QString& key : paceKeys)
+            key == QLatin1String("slower") ? run.run.pace().slower() : run.run.pace().faster();
+        run.supplyCells({3, 5, 2, 4, 2});
+        run.command(QStringLiteral("Auto"));
+        QStringList said{run.shown.announcement};
+        while (run.run.isAutomatic()) {
+            run.command(QStringLiteral("tick"));
+            said << run.shown.announcement;
+        }
+        said.removeAll(QString());
+        QCOMPARE(said, heard);
+    }
+
     void announcement_data()
     {
         QTest::addColumn<QList<int>>("values");
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QString>("heard");
+        QTest::addColumn<QString>("inFull");
         const QStringList start{QStringLiteral("Start")};
         const QStringList next{QStringLiteral("Next")};
+        QTest::newRow("before any run") << QList<int>{} << QStringList{} << ""
+                                        << "Программа не выполняется.";
+        QTest::newRow("the first step") << QList<int>{3, 5, 2, 4, 2} << start << "Начало программы."
+                                        << "Строка 6: randomize. Начало программы.";
+        QTest::newRow("a value drawn")
+            << QList<int>{3, 5, 2, 4, 2} << start + QStringList(2, next.first()) << "M1 = 3."
+            << "Строка 8: m[x] := random(4)+2. M1 = 3.";
+        QTest::newRow("a loop's end")
+            << QList<int>{3, 5, 2, 4, 2} << start + QStringList(11, next.first()) << "Конец цикла."
+            << "Строка 7: for x := 1 to 5 do. Конец цикла.";
         QTest::newRow("equal is not greater")
-            << QList<int>{4, 4, 4, 4, 4} << start + QStringList(26, next.first())
-            << "Строка 14: if m[x] > max then. Условие ложно: 4 не больше 4.";
+            << QList<int>{4, 4, 4, 4, 4} << start + QStringList(26, next.first()) << "4 не больше 4."
+            << "Строка 14: if m[x] > max then. 4 не больше 4.";
+        QTest::newRow("the maximum written")
+            << QList<int>{3, 5, 2, 4, 2} << start + QStringList(35, next.first()) << "Выведен максимум 5."
+            << "Строка 16: writeln('Максимум = ', max). Выведен максимум 5.";
         QTest::newRow("stopped mid-run")
             << QList<int>{3, 5, 2, 4, 2} << start + QStringList(5, next.first()) + QStringList{"Stop"}
+            << "Программа остановлена."
             << "Программа остановлена.";
         QTest::newRow("end of another run")
-            << QList<int>{2, 2, 2, 2, 2} << start + QStringList(36, next.first())
-            << "Программа закончена. Максимум = 2.";
-        QTest::newRow("automatic run") << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "tick"}
-                                       << "Строка 8: m[x] := random(4)+2. M[1] = 3.";
+            << QList<int>{2, 2, 2, 2, 2} << start + QStringList(36, next.first()) << "Конец, максимум 2."
+            << "Конец, максимум 2.";
+        QTest::newRow("automatic run")
+            << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "tick"} << "3."
+            << "Строка 8: m[x] := random(4)+2. M1 = 3.";
+        QTest::newRow("a loop's step in an automatic run")
+            << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "tick", "tick"} << ""
+            << "Строка 7: for x := 1 to 5 do. X = 2.";
+        QTest::newRow("paused, then stepped by hand")
+            << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "tick", "Pause", "Next"} << "X = 2."
+            << "Строка 7: for x := 1 to 5 do. X = 2.";
     }
     void announcement()
     {
         QFETCH(QList<int>, values);
         QFETCH(QStringList, commands);
         QFETCH(QString, heard);
+        QFETCH(QString, inFull);
         RunDriver run;
         run.supplyCells(values);
         for (const QString& command : commands)
             run.command(command);
         QCOMPARE(run.shown.announcement, heard);
+        QCOMPARE(stepInFull(run.run.picture()), inFull);
     }
 
     void stopLeavesScreen_data()
@@ -248,48 +306,49 @@ private slots:
     }
 
     // A step taken back: the picture, the screen and the buttons as they were before it,
-    // a screen reader told so; Next then plays the same step again, with the same value.
+    // a screen reader told so and told the step now shown in full on request; Next then
+    // plays the same step again, with the same value.
     void stepBack_data()
     {
         QTest::addColumn<int>("presses");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("heard");
+        QTest::addColumn<QString>("inFull");
         // Values 3, 5, 2, 4, 2; presses of Next after Start, then the step taken back.
         QTest::newRow("a value drawn") << 2 << "line 7; blue 7 8; cells ?!i ?!i ?!i ?!i ?!i; X 1Y; MAX ?!i"
                                        << ""
-                                       << "Шаг назад. Строка 7: for x := 1 to 5 do. X = 1.";
+                                       << "Строка 7: for x := 1 to 5 do. X = 1.";
         QTest::newRow("the filling loop's end")
             << 11 << "line 8; blue 7 8; cells 3i 5i 2i 4i 2Y; X 5i; MAX ?!i"
             << ""
-            << "Шаг назад. Строка 8: m[x] := random(4)+2. M[5] = 2.";
+            << "Строка 8: m[x] := random(4)+2. M5 = 2.";
         QTest::newRow("the first value written")
             << 13 << "line 9; blue 9 10; cells 3i 5i 2i 4i 2i; X 1Y; MAX ?!i"
             << ""
-            << "Шаг назад. Строка 9: for x := 1 to 5 do. X = 1.";
+            << "Строка 9: for x := 1 to 5 do. X = 1.";
         QTest::newRow("a value written after another")
             << 15 << "line 9; blue 9 10; cells 3i 5i 2i 4i 2i; X 2Y; MAX ?!i"
             << "    3"
-            << "Шаг назад. Строка 9: for x := 1 to 5 do. X = 2.";
+            << "Строка 9: for x := 1 to 5 do. X = 2.";
         QTest::newRow("a new maximum")
             << 27 << "line 14; blue 13; green 14 15; cells 3i 5O 2i 4i 2i; X 2i; MAX 3O"
             << "    3    5    2    4    2"
-            << "Шаг назад. Строка 14: if m[x] > max then. Условие истинно: 5 больше 3.";
+            << "Строка 14: if m[x] > max then. 5 больше 3.";
         QTest::newRow("a condition that fails")
             << 29 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 3Y; MAX 5i"
             << "    3    5    2    4    2"
-            << "Шаг назад. Строка 13: for x := 2 to 5 do. X = 3.";
+            << "Строка 13: for x := 2 to 5 do. X = 3.";
         QTest::newRow("the maximum written")
             << 35 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 6Y; MAX 5i"
             << "    3    5    2    4    2"
-            << "Шаг назад. Строка 13: for x := 2 to 5 do. X = 6, цикл закончен.";
+            << "Строка 13: for x := 2 to 5 do. Конец цикла.";
     }
     void stepBack()
     {
         QFETCH(int, presses);
         QFETCH(QString, display);
         QFETCH(QString, screen);
-        QFETCH(QString, heard);
+        QFETCH(QString, inFull);
         RunDriver run;
         play(run, presses);
         const Picture taken = run.shown;
@@ -298,7 +357,8 @@ private slots:
         run.command(QStringLiteral("Back"));
         QCOMPARE(pictureText(run.shown).text(), display);
         QCOMPARE(run.screen, screen);
-        QCOMPARE(run.shown.announcement, heard);
+        QCOMPARE(run.shown.announcement, QStringLiteral("Шаг назад."));
+        QCOMPARE(stepInFull(run.run.picture()), inFull);
         QCOMPARE(run.enabledButtons(), QStringLiteral("Next Stop Pause"));
         run.command(QStringLiteral("Next"));
         QCOMPARE(run.shown, taken);

@@ -107,7 +107,7 @@ QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 
 } // namespace
 
-MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace) : run(std::move(random)), pace(startPace)
+MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace) : run(std::move(random), startPace)
 {
     setWindowTitle(windowCaption);
     setWindowIconText(windowCaption);
@@ -131,7 +131,7 @@ MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace) : run(std::m
     setFontPlacedByWindowsAscent(credit, tahoma(Layout::defaultFontSize));
 
     stepTimer = named(new StepTimer(this), QStringLiteral("Timer1"));
-    stepTimer->setInterval(pace.interval());
+    stepTimer->setInterval(run.pace().interval());
     connect(stepTimer, &StepTimer::timeout, this, &MainWindow::stepOnTick);
 
     shown.screen->setFocus();
@@ -217,7 +217,8 @@ void MainWindow::createButtons(QWidget* commandBar)
     // In their tab order, which differs from their order on the bar.
     static const Button buttons[] = {
         {&MainWindow::nextButton, "bbNext", "Next", "next", Layout::nextButton,
-         "Выполнить следующий оператор (F8)", "Шаг назад: Ctrl+Z или Backspace.", &Run::next},
+         "Выполнить следующий оператор (F8)", "Шаг назад: Ctrl+Z или Backspace. Шаг полностью: F9.",
+         &Run::next},
         {&MainWindow::startButton, "bbStart", "Start", "start", Layout::startButton,
          "Начать пошаговое выполнение (F5)", "", &Run::start},
         {&MainWindow::stopButton, "bbStop", "Stop", "stop", Layout::stopButton, "Остановить выполнение (F6)",
@@ -227,7 +228,7 @@ void MainWindow::createButtons(QWidget* commandBar)
          &Run::startAutomatic},
         {&MainWindow::pauseButton, "bbPauseAuto", "Pause", "pause", Layout::pauseButton,
          "Переключить автоматическое и пошаговое выполнение",
-         "Медленнее: минус, быстрее: плюс. Шаг назад: Ctrl+Z или Backspace.", &Run::pause},
+         "Медленнее: минус, быстрее: плюс. Шаг назад: Ctrl+Z или Backspace. Шаг полностью: F9.", &Run::pause},
     };
     for (const Button& button : buttons) {
         auto* created = named(new PictureButton(QString::fromUtf8(button.caption),
@@ -277,6 +278,9 @@ void MainWindow::createActions()
     action(QStringLiteral("aSlower"), {QKeySequence(Qt::Key_Minus)}, [this] { changePace(&Pace::slower); });
     action(QStringLiteral("aFaster"), {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)},
            [this] { changePace(&Pace::faster); });
+    // The step's line, statement and news, for the pupil who wants more than the news.
+    action(QStringLiteral("aStepInFull"), {QKeySequence(Qt::Key_F9)},
+           [this] { announce(this, stepInFull(run.picture())); });
     action(QStringLiteral("ACopyCode"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { copyListing(); });
     // Qt matches the keypad's plus and minus to these too. Ctrl+= is plus where plus
     // needs Shift.
@@ -318,7 +322,8 @@ void MainWindow::perform(Command command)
 {
     if (const std::optional<Picture> picture = (run.*command)()) {
         view->draw(*picture);
-        announce(this, picture->announcement);
+        if (!picture->announcement.isEmpty())
+            announce(this, picture->announcement);
     }
     enableButtons();
     stepTimer->setEnabled(run.isAutomatic());
@@ -329,11 +334,12 @@ void MainWindow::perform(Command command)
 // window itself stays as it is.
 void MainWindow::changePace(void (Pace::*change)())
 {
+    Pace& pace = run.pace();
     (pace.*change)();
     stepTimer->setInterval(pace.interval());
     const QString shown = pace.description();
     QToolTip::showText(autoButton->mapToGlobal(QPoint(0, 0)), shown, autoButton, {}, paceShownFor);
-    announce(this, shown);
+    announce(this, pace.announcement());
 }
 
 void MainWindow::stepOnTick()

@@ -49,7 +49,6 @@ private:
     void copyListing();
 
     Run run;
-    Pace pace;
     std::unique_ptr<PictureView> view;
     StepTimer* stepTimer = nullptr;
     PictureButton* startButton = nullptr;

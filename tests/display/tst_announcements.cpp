@@ -101,7 +101,12 @@ private slots:
 
     void cleanupTestCase() { QDBusConnection::disconnectFromBus(bus.name()); }
 
-    void cleanup() { heard.clear(); }
+    // Each test waits for a probe of its own, behind whatever the test before said.
+    void cleanup()
+    {
+        heard.clear();
+        probeHeard = false;
+    }
 
     // Qt 6.8 and newer: one polite announcement per step, from the window.
     void wholeRunAnnounced()
@@ -121,7 +126,8 @@ private slots:
             QCOMPARE(each.politeness, 1);
     }
 
-    // Each step of an automatic run is heard before the next one is played.
+    // An automatic run tells the values drawn, each on the bus before the next step is
+    // played; the loop's steps between them say nothing.
     void automaticRunKeepsUp()
     {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -135,17 +141,48 @@ private slots:
         connect(window.timer(), &StepTimer::timeout, this, [&] { played << clock.elapsed(); });
         played << clock.elapsed();
         window.click(QStringLiteral("bbAuto"));
-        QVERIFY(QTest::qWaitFor([&] { return heard.size() >= 4; }, 6000));
+        // The values are drawn by steps 2, 4, 6 and 8.
+        const int values = 4;
+        QVERIFY(
+            QTest::qWaitFor([&] { return heard.size() >= values && played.size() > 2 * values + 1; }, 15000));
         window.click(QStringLiteral("bbStop"));
-        QCOMPARE(texts().mid(0, 4), expectedAnnouncements.mid(0, 4));
+        QCOMPARE(texts().mid(0, values), expectedAutomaticAnnouncements.mid(0, values));
         qint64 latest = 0;
-        for (int step = 0; step < 4; ++step)
-            latest = std::max(latest, heard[step].at - played[step]);
+        for (int value = 0; value < values; ++value) {
+            const int step = 2 + 2 * value;
+            latest = std::max(latest, heard[value].at - played[step]);
+            QVERIFY2(heard[value].at < played[step + 1],
+                     qPrintable(QStringLiteral("step %1 heard late").arg(step)));
+        }
         qInfo("longest wait from a step to its announcement on the bus: %lld ms",
               static_cast<long long>(latest));
-        for (int step = 1; step < 4; ++step)
-            QVERIFY2(heard[step - 1].at < played[step],
-                     qPrintable(QStringLiteral("step %1 heard late").arg(step)));
+    }
+
+    // F9 tells the step now shown in full, as often as the pupil asks.
+    void stepInFullOnRequest()
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt before 6.8 sends no accessible announcements; the window sends none either");
+#endif
+        WindowDriver window;
+        window.supplyCells({3, 5, 2, 4, 2});
+        QVERIFY(waitUntilHeard(&window.mainWindow));
+        // What the test before said has reached the bus before the probe.
+        heard.clear();
+        window.click(QStringLiteral("bbStart"));
+        window.click(QStringLiteral("bbNext"));
+        window.click(QStringLiteral("bbNext"));
+        // With no window manager the window is not active until asked, and its keys are
+        // not its own until it is.
+        window.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
+        QTest::keyClick(&window.mainWindow, Qt::Key_F9);
+        QTest::keyClick(&window.mainWindow, Qt::Key_F9);
+        const QString inFull = QStringLiteral("Строка 8: m[x] := random(4)+2. M1 = 3.");
+        const QStringList expected = expectedAnnouncements.mid(0, 3) + QStringList{inFull, inFull};
+        QVERIFY(QTest::qWaitFor([&] { return heard.size() >= expected.size(); }, 5000));
+        QTest::qWait(200);
+        QCOMPARE(texts().join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | ")));
     }
 };
 
