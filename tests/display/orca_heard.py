@@ -22,7 +22,7 @@ LAST_HEARD_WITHIN = 3.0  # s after the run's last step
 SD_LINE = re.compile(r'^\[\w+ (\w+ +\d+ [\d:]+ \d+) : +(\d+)\] speechd: +(.*)$')
 MARK = re.compile(r'<mark name="([^"]*)"/>')
 ORCA_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'")
-ECHO = re.compile(r'(f\d+|табуляция|tab|забой|backspace|минус|плюс|minus|plus|равно|equal)', re.I)
+ECHO = re.compile(r'((левый|правый|left|right) )?(shift|пробел|space|f\d+|табуляция|tab|забой|backspace|минус|плюс|minus|plus|равно|equal)', re.I)
 
 
 def seconds(stamp, micro):

@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
     echo "orca_hears.sh: /usr/bin/python3 is missing: python3-pyatspi belongs in scripts/test-packages.txt" >&2
     exit 1
 }
-for command in Xvfb dbus-daemon dbus-send orca speech-dispatcher pulseaudio xdotool espeak-ng; do
+for command in Xvfb dbus-daemon dbus-send orca speech-dispatcher pulseaudio xdotool espeak-ng unshare pgrep; do
     command -v "$command" >/dev/null || {
         echo "orca_hears.sh: the command '$command' is missing: its package belongs in scripts/test-packages.txt" >&2
         exit 1
@@ -105,10 +105,13 @@ for _ in $(seq 100); do
 done
 
 # Orca as a Russian pupil has it: its messages and its voice in Russian, all else default.
-env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LANGUAGE=ru LANG=ru_RU.UTF-8 PYTHONCOERCECLOCALE=0 \
+# Orca will not start while it sees another process named orca of its user (another
+# check's, or a desktop's own): in process and user namespaces of its own it sees none.
+unshare --user --map-root-user --pid --fork --kill-child --mount-proc \
+    env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LANGUAGE=ru LANG=ru_RU.UTF-8 PYTHONCOERCECLOCALE=0 \
     orca --user-prefs "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
-orca_pid=$!
-started $orca_pid
+started $!
+orca_namespace=$!
 # Ready when it has said that it runs.
 for _ in $(seq 300); do
     grep -q 'reporting index mark |__spd_' "$speech" 2>/dev/null && break
@@ -168,16 +171,16 @@ for _ in $(seq 34); do
     press step F8
     sleep 2.5
 done
-quiet 10
 /usr/bin/python3 "$here/screen_text.py" >"$work/screen-after-manual" || true
 # An automatic run to its end: 37 steps at a step a second.
 press auto F7
 sleep 38
-quiet 10
+quiet 5
 /usr/bin/python3 "$here/screen_text.py" >"$work/screen-after-auto" || true
 echo "$(now) end -" >>"$keys"
 # Orca writes its log through a buffer, which it empties as it ends.
-kill "$orca_pid" 2>/dev/null || true
-timeout 10 tail --pid="$orca_pid" -f /dev/null 2>/dev/null || true
+orca_pid=$(pgrep -P "$orca_namespace" | head -n 1) || true
+[ -z "$orca_pid" ] || kill "$orca_pid" 2>/dev/null || true
+timeout 10 tail --pid="$orca_namespace" -f /dev/null 2>/dev/null || true
 
 /usr/bin/python3 "$here/orca_heard.py" "$work" "$(orca --version | grep -o '[0-9][0-9.]*' | head -n 1)"
