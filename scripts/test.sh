@@ -31,7 +31,7 @@ timed "the tests" ctest --test-dir build --output-on-failure --no-tests=error -j
 
 timed "the package check" scripts/check-install.sh
 
-# What Orca says is listened to once, in the normal build: its three minutes are mostly
+# What Orca says is listened to once, in the normal build: its four minutes are mostly
 # waiting for speech, and the sanitizers would only slow the program it listens to.
 cmake --preset sanitize >/dev/null
 timed "the sanitizer build" cmake --build build-sanitize

@@ -107,7 +107,18 @@ done
 # Orca as a Russian pupil has it: its messages and its voice in Russian, all else default.
 # Orca will not start while it sees another process named orca of its user (another
 # check's, or a desktop's own): in process and user namespaces of its own it sees none.
-unshare --user --map-root-user --pid --fork --kill-child --mount-proc \
+# Without a user namespace where one cannot be made (a chroot, as in a fresh root), and
+# there with the mounts' propagation left alone, as a chroot's root is no mount point.
+own_processes=
+for options in "--user --map-root-user" "" "--propagation unchanged"; do
+    # shellcheck disable=SC2086 # the options are words
+    if unshare $options --pid --fork --kill-child --mount-proc true 2>/dev/null; then
+        own_processes="unshare $options --pid --fork --kill-child --mount-proc"
+        break
+    fi
+done
+[ -n "$own_processes" ] || fail "no process namespace of its own for Orca"
+$own_processes \
     env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LANGUAGE=ru LANG=ru_RU.UTF-8 PYTHONCOERCECLOCALE=0 \
     orca --user-prefs "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
 started $!
