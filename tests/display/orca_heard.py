@@ -21,7 +21,7 @@ LAST_HEARD_WITHIN = 3.0  # s after the run's last step
 
 SD_LINE = re.compile(r'^\[\w+ (\w+ +\d+ [\d:]+ \d+) : +(\d+)\] speechd: +(.*)$')
 MARK = re.compile(r'<mark name="([^"]*)"/>')
-ORCA_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'")
+ORCA_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?:\s*\{.*)?$")
 ECHO = re.compile(r'((левый|правый|left|right) )?(shift|пробел|space|f\d+|табуляция|tab|забой|backspace|минус|плюс|minus|plus|равно|equal)', re.I)
 
 
@@ -33,13 +33,18 @@ def seconds(stamp, micro):
 def utterances():
     """What Orca gave speech-dispatcher, in order: when it came, and, if it was played,
     each mark's play time. Speech dropped from the queue unplayed has no marks."""
-    said, playing, first_unplayed = [], None, 0
+    said, playing, first_unplayed, last = [], None, 0, 0.0
     with open(os.path.join(work, 'speech-dispatcher.log'), encoding='utf-8', errors='replace') as log:
         for line in log:
             m = SD_LINE.match(line)
             if not m:
                 continue
             at, rest = seconds(m.group(1), m.group(2)), m.group(3)
+            # speech-dispatcher reads the second and the microsecond apart: just after a
+            # second turns, a line can bear the second before. Its lines come in order.
+            if at < last - 0.5:
+                at += 1
+            last = at
             if rest.startswith('Queueing message |<speak>'):
                 ssml = rest.split('|', 2)[1]
                 said.append({'sent': at, 'ssml': ssml, 'played': {}, 'words': []})
