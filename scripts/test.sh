@@ -31,9 +31,11 @@ timed "the tests" ctest --test-dir build --output-on-failure --no-tests=error -j
 
 timed "the package check" scripts/check-install.sh
 
+# What Orca says is listened to once, in the normal build: its four minutes are mostly
+# waiting for speech, and the sanitizers would only slow the program it listens to.
 cmake --preset sanitize >/dev/null
 timed "the sanitizer build" cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan-qt.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs"
+    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs" -LE orca

@@ -5,6 +5,8 @@
 #include <QWidget>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleAnnouncementEvent>
+#else
+#include "Notification.h"
 #endif
 
 void announce(QWidget* window, const QString& sentence)
@@ -14,7 +16,9 @@ void announce(QWidget* window, const QString& sentence)
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
 #else
-    Q_UNUSED(window);
-    Q_UNUSED(sentence);
+    auto* notification = window->findChild<Notification*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notification)
+        notification = new Notification(window);
+    notification->notify(sentence);
 #endif
 }

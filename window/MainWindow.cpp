@@ -11,6 +11,7 @@
 #include "widgets/LabelColors.h"
 #include "widgets/Look.h"
 #include "widgets/OutputScreen.h"
+#include "widgets/PanelRole.h"
 #include "widgets/PictureButton.h"
 #include "widgets/StepTimer.h"
 #include "widgets/WindowsMetrics.h"
@@ -109,6 +110,7 @@ QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 
 MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace) : run(std::move(random), startPace)
 {
+    showPanelsAsGroupings();
     setWindowTitle(windowCaption);
     setWindowIconText(windowCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -1,0 +1,235 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Judges what a pupil heard, from the logs orca_hears.sh gathered: what Orca sent to
+speech (its debug log) and what speech-dispatcher played of it (the index marks before
+each word and the one it adds at the end: a sentence whose end mark was played was heard
+in full). Prints the timeline and the figures, and fails with the reasons.
+Usage: orca_heard.py WORK_FOLDER ORCA_VERSION"""
+import datetime
+import html
+import os
+import re
+import subprocess
+import sys
+
+work, version = sys.argv[1], sys.argv[2]
+orca_major = int(version.split('.')[0])
+
+# Design values: a sentence a pupil can hear between presses of F8 every 2.5 s.
+LONGEST_SENTENCE = 2.0  # s at espeak-ng's Russian voice, 175 words a minute
+AUTOMATIC_PACE = 1.0  # s a step
+LAST_HEARD_WITHIN = 3.0  # s after the run's last step
+
+SD_LINE = re.compile(r'^\[\w+ (\w+ +\d+ [\d:]+ \d+) : +(\d+)\] speechd: +(.*)$')
+MARK = re.compile(r'<mark name="([^"]*)"/>')
+ORCA_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?:\s*\{.*)?$")
+ECHO = re.compile(r'((левый|правый|left|right) )?(shift|пробел|space|f\d+|табуляция|tab|забой|backspace|минус|плюс|minus|plus|равно|equal)', re.I)
+
+
+def seconds(stamp, micro):
+    t = datetime.datetime.strptime(stamp, '%b %d %H:%M:%S %Y')
+    return t.hour * 3600 + t.minute * 60 + t.second + int(micro) / 1e6
+
+
+def utterances():
+    """What Orca gave speech-dispatcher, in order: when it came, and, if it was played,
+    each mark's play time. Speech dropped from the queue unplayed has no marks."""
+    said, playing, first_unplayed, last = [], None, 0, 0.0
+    with open(os.path.join(work, 'speech-dispatcher.log'), encoding='utf-8', errors='replace') as log:
+        for line in log:
+            m = SD_LINE.match(line)
+            if not m:
+                continue
+            at, rest = seconds(m.group(1), m.group(2)), m.group(3)
+            # speech-dispatcher reads the second and the microsecond apart: just after a
+            # second turns, a line can bear the second before. Its lines come in order.
+            if at < last - 0.5:
+                at += 1
+            last = at
+            if rest.startswith('Queueing message |<speak>'):
+                ssml = rest.split('|', 2)[1]
+                said.append({'sent': at, 'ssml': ssml, 'played': {}, 'words': []})
+            elif rest.startswith('Command sent to output module: |<speak>'):
+                # Matched by its marks: speech-dispatcher spells punctuation out in the text.
+                ssml = rest.split('|', 2)[1]
+                marks = [m for m in MARK.findall(ssml) if not m.startswith('__spd_')]
+                playing = next((u for u in said[first_unplayed:]
+                                if not u['words'] and MARK.findall(u['ssml']) == marks), None)
+                if playing:
+                    first_unplayed = said.index(playing) + 1
+                    parts = MARK.split(ssml.replace('<speak>', '').replace('</speak>', ''))
+                    playing['words'] = [(parts[i], parts[i + 1]) for i in range(1, len(parts), 2)]
+            elif rest.startswith('speak_queue reporting index mark |') and playing:
+                playing['played'].setdefault(rest.split('|')[1], at)
+    for u in said:
+        u['text'] = html.unescape(MARK.sub('', u['ssml'].replace('<speak>', '').replace('</speak>', ''))).strip()
+        marks = [mark for mark, _ in u['words']]
+        u['full'] = bool(marks) and marks[-1] in u['played']
+        u['begin'] = min(u['played'].values()) if u['played'] else None
+        u['end'] = u['played'].get(marks[-1]) if marks else None
+        # A word was heard whole when the mark after it was played.
+        u['heard'] = ''.join(w for i, (_, w) in enumerate(u['words'][:-1])
+                             if any(m in u['played'] for m in marks[i + 1:])).strip()
+    return said
+
+
+def orca_sent():
+    sent = []
+    with open(os.path.join(work, 'orca.log'), encoding='utf-8', errors='replace') as log:
+        for line in log:
+            m = ORCA_LINE.match(line)
+            if m:
+                sent.append((int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3)), m.group(4)))
+    return sent
+
+
+def key_presses():
+    presses = []
+    with open(os.path.join(work, 'keys'), encoding='utf-8') as keys:
+        for line in keys:
+            at, what, key = line.split()
+            presses.append((float(at), what, key))
+    return presses
+
+
+def spoken_length(text):
+    """Seconds espeak-ng's Russian voice takes at 175 words a minute (22050 Hz, 16 bit)."""
+    wave = subprocess.run(['espeak-ng', '-v', 'ru', '-s', '175', '--stdout', text],
+                          capture_output=True, check=True).stdout
+    return (len(wave) - 44) / 44100
+
+
+said, sent, presses = utterances(), orca_sent(), key_presses()
+failures = []
+
+
+def check(ok, why):
+    if not ok:
+        failures.append(why)
+    return ok
+
+
+def echo(u):
+    return ECHO.fullmatch(u['text'].strip(' .')) is not None
+
+
+def within(start, stop):
+    return [u for u in said if start <= u['sent'] < stop]
+
+
+def orca_within(start, stop):
+    return ' '.join(text for at, text in sent if start <= at < stop)
+
+
+def news_heard(u):
+    """The sentence's first sentence, its news, played to its last word."""
+    marks = [mark for mark, _ in u['words']]
+    for i, (_, word) in enumerate(u['words']):
+        if word.rstrip().endswith(('.', '!', '?')):
+            return any(m in u['played'] for m in marks[i + 1:])
+    return u['full']
+
+
+def show(u):
+    state = 'full' if u['full'] else 'CUT after %r' % u['heard'] if u['words'] else 'DROPPED unplayed'
+
+    lag = '%5.2f' % (u['begin'] - u['sent']) if u['begin'] else '  -  '
+    return '%9.2f +%s %s %r' % (u['sent'] % 100000, lag, state, u['text'])
+
+
+print('orca_heard: Orca %s; every utterance: sent time, wait before it sounded, heard or cut' % version)
+for at, what, key in presses:
+    print('%9.2f key %s %s' % (at % 100000, what, key))
+for u in said:
+    print(show(u))
+
+bounds = [at for at, _, _ in presses] + [float('inf')]
+windows = [(what, key, bounds[i], bounds[i + 1]) for i, (_, what, key) in enumerate(presses)]
+
+# Start-up: the title and where the focus is, not the whole panel.
+_, _, started, first_key = windows[0]
+startup = within(started, first_key)
+startup_text = orca_within(started, first_key)
+if startup and startup[0]['begin'] and startup[-1]['end']:
+    print('orca_heard: start-up speech %.1f s: %r' % (startup[-1]['end'] - startup[0]['begin'], startup_text))
+check('Ввод и вывод одномерного массива' in startup_text, 'start-up: the window title was not said')
+check('Экран' in startup_text, 'start-up: where the focus is (the screen area) was not said')
+check('не задано' not in startup_text, 'start-up: the whole panel was read: %r' % startup_text)
+
+# The pace keys and the step taken back are said, whatever the release.
+for what, key, start, stop in windows:
+    if what not in ('pace', 'back'):
+        continue
+    news = [u for u in within(start, stop) if not echo(u)]
+    check(news and all(u['full'] for u in news),
+          '%s (%s): nothing heard in full: %r' % (what, key, [show(u) for u in news]))
+
+# Tab round the controls in a run: each said with its name and what it does, in full;
+# the screen area with its name and role.
+controls = [('Next', 'Выполнить следующий оператор'), ('Stop', 'Остановить выполнение'),
+            ('Auto', 'Выполнять автоматически'), ('Pause', 'Переключить автоматическое'),
+            ('Экран', 'вывод программы')]
+reached = []
+for what, key, start, stop in windows:
+    if what != 'tab':
+        continue
+    text = orca_within(start, stop)
+    found = [name for name, does in controls if name in text and does in text]
+    check(found, 'Tab: no control said with its name and what it does: %r' % text)
+    reached += found
+    check(all(u['full'] for u in within(start, stop)), 'Tab: cut: %r' % text)
+check('Экран' in reached, 'Tab: the screen area was not reached and said')
+
+# The run stepped by F8 every 2.5 s.
+steps = [w for w in windows if w[0] == 'step']
+lengths = {}
+for what, key, start, stop in steps:
+    news = [u for u in within(start, stop) if not echo(u)]
+    if not check(news, 'F8 at %.2f: nothing sent to speech' % (start % 100000)):
+        continue
+    for u in news:
+        lengths[u['text']] = lengths.get(u['text']) or spoken_length(u['text'])
+full = sum(all(u['full'] for u in within(s, e) if not echo(u)) for _, _, s, e in steps)
+print('orca_heard: stepping by F8 every 2.5 s: %d of %d steps heard in full' % (full, len(steps)))
+print('orca_heard: longest sentence %.2f s: %r' % max((v, k) for k, v in lengths.items()))
+screen = open(os.path.join(work, 'screen-after-manual'), encoding='utf-8').read()
+maximum = re.search(r'Максимум = *(\d)', screen)
+check(maximum, 'the manual run did not end with the maximum on the screen: %r' % screen)
+if orca_major >= 48:
+    for what, key, start, stop in steps:
+        for u in within(start, stop):
+            if not echo(u):
+                check(news_heard(u), 'F8 at %.2f: its news was cut: %s' % (start % 100000, show(u)))
+    for text, length in sorted(lengths.items()):
+        check(length <= LONGEST_SENTENCE, 'a sentence of %.2f s: %r' % (length, text))
+    if maximum:
+        last = [u for u in within(steps[-1][2], steps[-1][3]) if not echo(u)]
+        check(any(u['full'] and maximum.group(1) in u['text'] for u in last),
+              'the maximum %s was not heard at the end: %r' % (maximum.group(1), [show(u) for u in last]))
+
+# The automatic run: speech keeps up with the window.
+_, _, auto_start, auto_stop = [w for w in windows if w[0] == 'auto'][0]
+automatic = [u for u in within(auto_start, auto_stop) if not echo(u)]
+check(automatic or orca_major < 48, 'the automatic run: nothing sent to speech')
+if automatic:
+    behind = max((u['begin'] or u['sent'] + 99) - u['sent'] for u in automatic)
+    print('orca_heard: automatic run: %d sentences, the longest wait before one sounded %.1f s' %
+          (len(automatic), behind))
+    screen = open(os.path.join(work, 'screen-after-auto'), encoding='utf-8').read()
+    maximum = re.search(r'Максимум = *(\d)', screen)
+    if check(maximum, 'the automatic run did not end with the maximum on the screen: %r' % screen):
+        last = automatic[-1]
+        if last['end']:
+            print('orca_heard: the run\'s end heard %.1f s after its last step' % (last['end'] - last['sent']))
+        if orca_major >= 48:
+            check(last['full'] and maximum.group(1) in last['text'] and last['end'] - last['sent'] <= LAST_HEARD_WITHIN,
+                  'the automatic run\'s end with the maximum %s not heard within %.0f s: %s'
+                  % (maximum.group(1), LAST_HEARD_WITHIN, show(last)))
+    if orca_major >= 48:
+        for u in automatic:
+            # Started before the window has moved two steps on: at most one step behind.
+            check(u['begin'] and u['begin'] - u['sent'] < 2 * AUTOMATIC_PACE,
+                  'the automatic run: speech more than a step behind: %s' % show(u))
+
+for why in failures:
+    print('orca_heard: FAILED: ' + why)
+sys.exit(1 if failures else 0)

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+// A sentence for screen readers, shown to them as a notification and to no one else: it
+// draws nothing and takes neither the focus nor clicks. Orca 43 speaks a notification
+// that is shown whatever has the focus, which Qt 6.4's announcements cannot make it do.
+class Notification : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Notification(QWidget* window);
+
+    // Shows the notification anew with `sentence` as its name.
+    void notify(const QString& sentence);
+};
