@@ -3,7 +3,7 @@
 # Under a real window manager, --zoom 125 and Ctrl+plus agree on what fits: both leave
 # the window at the size given, its frame wholly on the screen. A screen that holds the
 # 125% window only without its frame keeps it at 100%.
-# Usage: frame_fits.sh ARRAYMAX openbox|xfwm4 WIDTHxHEIGHT (inside xvfb-run; xfwm4 reads
+# Usage: frame_fits.sh ARRAYMAX openbox|xfwm4 WIDTHxHEIGHT (on an X server of its own; xfwm4 reads
 # its settings over the session bus of a dbus-run-session).
 set -euo pipefail
 program=$1

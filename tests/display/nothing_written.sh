@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program under strace through a whole run, a copy and an automatic run, and
 # fails if it writes, creates or removes any file, starts any program, or connects to
-# anything but the X server. Usage: nothing_written.sh ARRAYMAX (inside xvfb-run).
+# anything but the X server. Usage: nothing_written.sh ARRAYMAX (on an X server of its own).
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
