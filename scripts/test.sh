@@ -16,7 +16,9 @@ for command in cmake ninja g++ Xvfb xdotool xclip xprop strace pgrep dbus-daemon
         exit 1
     }
 done
-jobs=$(nproc)
+# The suites mostly wait on real timers and X servers: twice as many as the cores keep
+# the cores busy.
+test_jobs=$(($(nproc) * 2))
 # Each step says how long it took: where a slow machine spends its time shows in the log.
 timed() {
     local what=$1 started=$SECONDS
@@ -26,14 +28,24 @@ timed() {
 }
 
 cmake --preset test >/dev/null
-timed "the build" cmake --build build
-timed "the tests" ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
-
-timed "the package check" scripts/check-install.sh
-
 cmake --preset sanitize >/dev/null
-timed "the sanitizer build" cmake --build build-sanitize
+timed "the build" cmake --build build
+
+# The sanitizer build fills the cores while the tests wait on their timers. At the lowest
+# priority it yields the cores to any test that wakes, so it does not stretch a tick they
+# time; its own suites start only after the others, so no two timing suites overlap.
+# Started in a process group of its own (set -m), so that a failed test stops it too.
+set -m
+timed "the sanitizer build" nice -n 19 cmake --build build-sanitize &
+sanitizer_build=$!
+set +m
+trap 'kill -- -"$sanitizer_build" 2>/dev/null || true' EXIT
+trap 'exit 130' INT TERM
+timed "the tests" ctest --test-dir build --output-on-failure --no-tests=error -j "$test_jobs"
+timed "the package check" nice -n 19 scripts/check-install.sh
+wait "$sanitizer_build"
+
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan-qt.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs"
+    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$test_jobs"
