@@ -27,25 +27,56 @@ timed() {
     echo "test.sh: $what took $((SECONDS - started)) s"
 }
 
+# Steps that run beside others start in process groups of their own (set -m), so that a
+# failure anywhere stops them and all they started.
+background=()
+in_background() {
+    set -m
+    "$@" &
+    set +m
+    background+=($!)
+}
+stop_background() {
+    for group in "${background[@]}"; do kill -- -"$group" 2>/dev/null || true; done
+}
+trap stop_background EXIT
+trap 'exit 130' INT TERM
+
 cmake --preset test >/dev/null
 cmake --preset sanitize >/dev/null
-timed "the build" cmake --build build
 
-# The sanitizer build fills the cores while the tests wait on their timers. At the lowest
-# priority it yields the cores to any test that wakes, so it does not stretch a tick they
-# time; its own suites start only after the others, so no two timing suites overlap.
-# Started in a process group of its own (set -m), so that a failed test stops it too.
-set -m
-timed "the sanitizer build" nice -n 19 cmake --build build-sanitize &
+# The sanitizer build runs from the start at the lowest priority: it takes the cores
+# whenever the build leaves them idle and while the tests wait on their timers, and it
+# yields them to any test that wakes, so it does not stretch a tick they time. Its own
+# suites start only after the others, so no two timing suites overlap. Its output waits
+# in a log, shown if it fails, so that it does not cut into the tests'.
+build_sanitized() {
+    nice -n 19 cmake --build build-sanitize >build-sanitize/build.log 2>&1 || {
+        cat build-sanitize/build.log >&2
+        return 1
+    }
+}
+in_background timed "the sanitizer build" build_sanitized
 sanitizer_build=$!
-set +m
-trap 'kill -- -"$sanitizer_build" 2>/dev/null || true' EXIT
-trap 'exit 130' INT TERM
+timed "the build" cmake --build build
 timed "the tests" ctest --test-dir build --output-on-failure --no-tests=error -j "$test_jobs"
-timed "the package check" nice -n 19 scripts/check-install.sh
 wait "$sanitizer_build"
 
+# The package check, mostly lintian's work, at the lowest priority beside the sanitizer
+# suites, which mostly wait; what it says follows their output.
+check_package() {
+    local status=0
+    nice -n 19 scripts/check-install.sh >build/check-install.log 2>&1 || status=$?
+    cat build/check-install.log
+    return $status
+}
+in_background timed "the package check" check_package >build/check-install.timed 2>&1
+package_check=$!
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan-qt.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$test_jobs"
+package_status=0
+wait "$package_check" || package_status=$?
+cat build/check-install.timed
+exit $package_status
