@@ -45,25 +45,29 @@ trap 'exit 130' INT TERM
 cmake --preset test >/dev/null
 cmake --preset sanitize >/dev/null
 
-# The sanitizer build runs from the start at the lowest priority: it takes the cores
-# whenever the build leaves them idle and while the tests wait on their timers, and it
-# yields them to any test that wakes, so it does not stretch a tick they time. Its own
-# suites start only after the others, so no two timing suites overlap. Its output waits
-# in a log, shown if it fails, so that it does not cut into the tests'.
-build_sanitized() {
-    nice -n 19 cmake --build build-sanitize >build-sanitize/build.log 2>&1 || {
-        cat build-sanitize/build.log >&2
+# The sanitizer suites wait longest on their timers, so their build comes first and the
+# other build fills the cores meanwhile, from the start at the lowest priority: it takes
+# the cores whenever the sanitizer build leaves them idle and while the suites wait, and
+# yields them to any suite that wakes, so it does not stretch a tick they time. Its
+# output waits in a log, shown if it fails. Its suites start only after the sanitizer
+# ones, so no two timing suites overlap.
+build_beside() {
+    nice -n 19 cmake --build build >build/build.log 2>&1 || {
+        cat build/build.log >&2
         return 1
     }
 }
-in_background timed "the sanitizer build" build_sanitized
-sanitizer_build=$!
-timed "the build" cmake --build build
-timed "the tests" ctest --test-dir build --output-on-failure --no-tests=error -j "$test_jobs"
-wait "$sanitizer_build"
+in_background timed "the build" build_beside
+build=$!
+timed "the sanitizer build" cmake --build build-sanitize
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/lsan-qt.supp \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$test_jobs"
+wait "$build"
 
-# The package check, mostly lintian's work, at the lowest priority beside the sanitizer
-# suites, which mostly wait; what it says follows their output.
+# The package check, mostly lintian's work, at the lowest priority beside the suites,
+# which mostly wait; what it says follows their output.
 check_package() {
     local status=0
     nice -n 19 scripts/check-install.sh >build/check-install.log 2>&1 || status=$?
@@ -72,10 +76,7 @@ check_package() {
 }
 in_background timed "the package check" check_package >build/check-install.timed 2>&1
 package_check=$!
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-    LSAN_OPTIONS=suppressions=$PWD/tests/lsan-qt.supp \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$test_jobs"
+timed "the tests" ctest --test-dir build --output-on-failure --no-tests=error -j "$test_jobs"
 package_status=0
 wait "$package_check" || package_status=$?
 cat build/check-install.timed
