@@ -36,7 +36,8 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [ -n "$traced" ] || { echo "The program did not start."; exit 1; }
-window=$(timeout 10 xdotool search --sync --onlyvisible --all --pid "$traced" --classname "^arraymax$" | head -n 1)
+# Traced, and beside other display tests, the program may start slowly.
+window=$(timeout 30 xdotool search --sync --onlyvisible --all --pid "$traced" --classname "^arraymax$" | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool key F5
 for _ in $(seq 40); do xdotool key F8; done
