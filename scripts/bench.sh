@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 cmake --preset bench >/dev/null
 cmake --build build-bench --target arraymax benchmarks >/dev/null
-on_x() { xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$@" 2>&1 | grep -v XDG_RUNTIME_DIR; }
+on_x() { scripts/own-display.sh 1280x1024x24 "$@" 2>&1 | grep -v XDG_RUNTIME_DIR; }
 
 echo "== start-up and resident memory"
 on_x build-bench/bench/startup build-bench/arraymax build-bench/bench/minimal_window 9

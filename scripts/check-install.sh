@@ -57,7 +57,7 @@ quietly apt-get install --simulate "./$deb"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-xvfb-run --auto-servernum bash -c '
+scripts/own-display.sh 1280x1024x24 bash -c '
     set -euo pipefail
     "$1" 2>/dev/null &
     program=$!

@@ -9,7 +9,7 @@ scripts/install-deps.sh $(cat scripts/build-packages.txt scripts/test-packages.t
 cmake --preset test >/dev/null
 cmake --build build --target arraymax screengrab
 mkdir -p docs
-exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '
+exec scripts/own-display.sh 1280x1024x24 bash -c '
     set -euo pipefail
     build/arraymax 2>/dev/null &
     program=$!

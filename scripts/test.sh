@@ -9,14 +9,16 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt)
 # The commands the suites and checks call: a package missing from the lists is named here,
 # not somewhere deep in a suite's output.
-for command in cmake ninja g++ xvfb-run xauth xdotool xclip xprop strace pgrep dbus-daemon dbus-send \
+for command in cmake ninja g++ Xvfb xdotool xclip xprop strace pgrep dbus-daemon dbus-send \
     desktop-file-validate appstreamcli hardening-check lintian dpkg-deb; do
     command -v "$command" >/dev/null || {
         echo "test.sh: the command '$command' is missing: its package belongs in scripts/build-packages.txt or test-packages.txt" >&2
         exit 1
     }
 done
-jobs=$(nproc)
+# The suites mostly wait on real timers and X servers: twice as many as the cores keep
+# the cores busy.
+test_jobs=$(($(nproc) * 2))
 # Each step says how long it took: where a slow machine spends its time shows in the log.
 timed() {
     local what=$1 started=$SECONDS
@@ -25,17 +27,59 @@ timed() {
     echo "test.sh: $what took $((SECONDS - started)) s"
 }
 
+# Steps that run beside others start in process groups of their own (set -m), so that a
+# failure anywhere stops them and all they started.
+background=()
+in_background() {
+    set -m
+    "$@" &
+    set +m
+    background+=($!)
+}
+stop_background() {
+    for group in "${background[@]}"; do kill -- -"$group" 2>/dev/null || true; done
+}
+trap stop_background EXIT
+trap 'exit 130' INT TERM
+
 cmake --preset test >/dev/null
-timed "the build" cmake --build build
-timed "the tests" ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+cmake --preset sanitize >/dev/null
 
-timed "the package check" scripts/check-install.sh
-
+# The sanitizer suites wait longest on their timers, so their build comes first and the
+# other build fills the cores meanwhile, from the start at the lowest priority: it takes
+# the cores whenever the sanitizer build leaves them idle and while the suites wait, and
+# yields them to any suite that wakes, so it does not stretch a tick they time. Its
+# output waits in a log, shown if it fails. Its suites start only after the sanitizer
+# ones, so no two timing suites overlap.
+build_beside() {
+    nice -n 19 cmake --build build >build/build.log 2>&1 || {
+        cat build/build.log >&2
+        return 1
+    }
+}
+in_background timed "the build" build_beside
+build=$!
+timed "the sanitizer build" cmake --build build-sanitize
 # What Orca says is listened to once, in the normal build: its four minutes are mostly
 # waiting for speech, and the sanitizers would only slow the program it listens to.
-cmake --preset sanitize >/dev/null
-timed "the sanitizer build" cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan-qt.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs" -LE orca
+    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$test_jobs" -LE orca
+wait "$build"
+
+# The package check, mostly lintian's work, at the lowest priority beside the suites,
+# which mostly wait; what it says follows their output.
+check_package() {
+    local status=0
+    nice -n 19 scripts/check-install.sh >build/check-install.log 2>&1 || status=$?
+    cat build/check-install.log
+    return $status
+}
+in_background timed "the package check" check_package >build/check-install.timed 2>&1
+package_check=$!
+timed "the tests" ctest --test-dir build --output-on-failure --no-tests=error -j "$test_jobs"
+package_status=0
+wait "$package_check" || package_status=$?
+cat build/check-install.timed
+exit $package_status

@@ -46,9 +46,9 @@ for id in "${ids[@]}"; do
     if ! cmake --build "$build" -j "$jobs" --target "${targets[@]}" >"$scratch/build.log" 2>&1; then
         verdict=no-build
     elif ! (cd "$build" && ctest -j "$jobs" -LE display --output-on-failure >"$scratch/ctest.log" 2>&1) ||
-        ! (cd "$build" && ctest -L display --output-on-failure >>"$scratch/ctest.log" 2>&1); then
+        ! (cd "$build" && ctest -j "$jobs" -L display --output-on-failure >>"$scratch/ctest.log" 2>&1); then
         verdict=killed
-        failed="$(grep -oE '[0-9]+ - [a-z_]+ \(' "$scratch/ctest.log" | sed 's/^[0-9]* - //; s/ ($//' | paste -sd, -)"
+        failed="$(grep -oE '[0-9]+ - [A-Za-z0-9_]+ \(' "$scratch/ctest.log" | sed 's/^[0-9]* - //; s/ ($//' | paste -sd, -)"
         cp "$scratch/ctest.log" "$scratch/killed-$id.log"
     fi
     cp "$scratch/original" "$src/$file"

@@ -3,7 +3,7 @@
 # Under a real window manager, --zoom 125 and Ctrl+plus agree on what fits: both leave
 # the window at the size given, its frame wholly on the screen. A screen that holds the
 # 125% window only without its frame keeps it at 100%.
-# Usage: frame_fits.sh ARRAYMAX openbox|xfwm4 WIDTHxHEIGHT (inside xvfb-run; xfwm4 reads
+# Usage: frame_fits.sh ARRAYMAX openbox|xfwm4 WIDTHxHEIGHT (on an X server of its own; xfwm4 reads
 # its settings over the session bus of a dbus-run-session).
 set -euo pipefail
 program=$1
@@ -26,7 +26,13 @@ xfwm4) xfwm4 --compositor=off --sm-client-disable 2>/dev/null & ;;
 esac
 started+=($!)
 # The window manager has taken over the screen once it names its check window.
-timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.1; done'
+# How long a window manager or the program may take to come up: display tests run side by
+# side, beside the other builds, and a loaded machine starts xfwm4 slowly.
+started_within=30 # s
+timeout "$started_within" bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.1; done' || {
+    echo "FAIL: $manager did not take over the screen within $started_within s"
+    exit 1
+}
 
 screen=$(xdpyinfo | awk '/dimensions:/ { print $2 }')
 screenWidth=${screen%x*}
@@ -54,9 +60,9 @@ shown() {
     "$program" "$@" 2>/dev/null &
     local pid=$!
     started+=("$pid")
-    window=$(timeout 10 xdotool search --sync --onlyvisible --all --pid "$pid" --classname "^arraymax$" | head -n 1)
+    window=$(timeout "$started_within" xdotool search --sync --onlyvisible --all --pid "$pid" --classname "^arraymax$" | head -n 1)
     # Framed: the window manager has said how wide the frame is.
-    timeout 10 bash -c "until xprop -id $window _NET_FRAME_EXTENTS | grep -q ' = '; do sleep 0.1; done"
+    timeout "$started_within" bash -c "until xprop -id $window _NET_FRAME_EXTENTS | grep -q ' = '; do sleep 0.1; done"
     xdotool windowfocus --sync "$window"
     for key in $keys; do xdotool key "$key"; done
     for _ in $(seq 40); do

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program under strace through a whole run, a copy and an automatic run, and
 # fails if it writes, creates or removes any file, starts any program, or connects to
-# anything but the X server. Usage: nothing_written.sh ARRAYMAX (inside xvfb-run).
+# anything but the X server. Usage: nothing_written.sh ARRAYMAX (on an X server of its own).
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -36,7 +36,8 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [ -n "$traced" ] || { echo "The program did not start."; exit 1; }
-window=$(timeout 10 xdotool search --sync --onlyvisible --all --pid "$traced" --classname "^arraymax$" | head -n 1)
+# Traced, and beside other display tests, the program may start slowly.
+window=$(timeout 30 xdotool search --sync --onlyvisible --all --pid "$traced" --classname "^arraymax$" | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool key F5
 for _ in $(seq 40); do xdotool key F8; done
