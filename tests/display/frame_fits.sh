@@ -21,8 +21,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME=$work/config
 
 case $manager in
-openbox) openbox --sm-disable 2>/dev/null & ;;
-xfwm4) xfwm4 --compositor=off --sm-client-disable 2>/dev/null & ;;
+openbox) openbox --sm-disable 2>"$work/manager.log" & ;;
+xfwm4) xfwm4 --compositor=off --sm-client-disable 2>"$work/manager.log" & ;;
 esac
 started+=($!)
 # The window manager has taken over the screen once it names its check window.
@@ -30,7 +30,8 @@ started+=($!)
 # side, beside the other builds, and a loaded machine starts xfwm4 slowly.
 started_within=30 # s
 timeout "$started_within" bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do sleep 0.1; done' || {
-    echo "FAIL: $manager did not take over the screen within $started_within s"
+    echo "FAIL: $manager did not take over the screen within $started_within s; it said:"
+    cat "$work/manager.log"
     exit 1
 }
 

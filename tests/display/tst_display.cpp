@@ -707,17 +707,23 @@ private slots:
                          hints.contains(
                              QStringLiteral("maximum size: %1 by %2").arg(size.width()).arg(size.height())),
                      qPrintable(hints));
-            QTest::qWait(200); // the repaint
-            const QImage screen = program.shot();
+            // The window may take its new size before it has painted at it, the more so on a
+            // loaded machine: the ink is measured until it sits in proportion or time runs out.
             const qreal factor = step.percent / 100.0;
-            const qreal digitOff = offProportion(
-                inkBounds(screen, program.zoomed(cell).translated(program.origin)), digitAtNormal, factor);
-            const qreal textOff = offProportion(
-                inkBounds(screen, program.zoomed(line).translated(program.origin)), textAtNormal, factor);
+            qreal digitOff = 0;
+            qreal textOff = 0;
+            const auto inProportion = [&] {
+                const QImage screen = program.shot();
+                digitOff = offProportion(inkBounds(screen, program.zoomed(cell).translated(program.origin)),
+                                         digitAtNormal, factor);
+                textOff = offProportion(inkBounds(screen, program.zoomed(line).translated(program.origin)),
+                                        textAtNormal, factor);
+                return digitOff <= 2 && textOff <= 2;
+            };
+            const bool proportionate = QTest::qWaitFor(inProportion, 5000);
             qInfo("%d%%: %dx%d, digit %.2f px and listing text %.2f px from proportion", step.percent,
                   size.width(), size.height(), digitOff, textOff);
-            QVERIFY2(digitOff <= 2 && textOff <= 2,
-                     qPrintable(QStringLiteral("%1 and %2").arg(digitOff).arg(textOff)));
+            QVERIFY2(proportionate, qPrintable(QStringLiteral("%1 and %2").arg(digitOff).arg(textOff)));
         }
         QCOMPARE(program.yellowLine(), 8);
     }
