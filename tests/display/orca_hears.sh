@@ -178,9 +178,22 @@ for _ in 1 2 3 4; do
 done
 press back BackSpace
 quiet 8
-for _ in $(seq 34); do
+# How many steps a run takes depends on its values (each new maximum is a step more): F8
+# until the screen shows the maximum, then once more for the run's end.
+for pressed in $(seq 40); do
     press step F8
-    sleep 2.5
+    sleep 2.5 &
+    pause=$!
+    shown=
+    if ((pressed >= 30)); then
+        shown=$(/usr/bin/python3 "$here/screen_text.py" 2>/dev/null || true)
+    fi
+    wait "$pause"
+    if [[ $shown == *Максимум* ]]; then
+        press step F8
+        sleep 2.5
+        break
+    fi
 done
 /usr/bin/python3 "$here/screen_text.py" >"$work/screen-after-manual" || true
 # An automatic run to its end: 37 steps at a step a second.
