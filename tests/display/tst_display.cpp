@@ -776,7 +776,8 @@ private slots:
             run({"xdotool", "windowfocus", "--sync", QString::number(field.winId())});
             QVERIFY(QTest::qWaitForWindowActive(&field));
             keyboard.press(QStringLiteral("c"));
-            QTRY_COMPARE(field.text(), keyC);
+            QVERIFY(QTest::qWaitFor([&] { return !field.text().isEmpty(); }));
+            QCOMPARE(field.text(), keyC);
         }
 
         X11Program program;
