@@ -11,7 +11,7 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 [ -x /usr/bin/python3 ] || {
-    echo "orca_hears.sh: /usr/bin/python3 is missing: python3-pyatspi belongs in scripts/test-packages.txt" >&2
+    echo "orca_hears.sh: /usr/bin/python3 is missing: python3-gi belongs in scripts/test-packages.txt" >&2
     exit 1
 }
 for command in Xvfb dbus-daemon dbus-send orca speech-dispatcher pulseaudio xdotool espeak-ng unshare pgrep; do
