@@ -45,6 +45,22 @@ trap 'exit 130' INT TERM
 cmake --preset test >/dev/null
 cmake --preset sanitize >/dev/null
 
+# Orca listens to the program for about 4 minutes, mostly waiting for speech, and needs
+# nothing but the program: it starts as soon as the program is built and listens while
+# everything else is built and run beside it, one step lower in priority (the builds at
+# the lowest), so that the speech it times is not held up by a compiler. It listens once,
+# in the normal build: the sanitizers would only slow the program it listens to.
+timed "the program's build" cmake --build build --target arraymax
+listen() {
+    local status=0
+    ctest --test-dir build --output-on-failure --no-tests=error -L orca >build/orca.log 2>&1 || status=$?
+    cat build/orca.log
+    return $status
+}
+in_background timed "listening with Orca" listen >build/orca.timed 2>&1
+orca=$!
+beside() { nice -n 10 "$@"; }
+
 # The sanitizer suites wait longest on their timers, so their build comes first and the
 # other build fills the cores meanwhile, from the start at the lowest priority: it takes
 # the cores whenever the sanitizer build leaves them idle and while the suites wait, and
@@ -59,17 +75,15 @@ build_beside() {
 }
 in_background timed "the build" build_beside
 build=$!
-timed "the sanitizer build" cmake --build build-sanitize
-# What Orca says is listened to once, in the normal build: its four minutes are mostly
-# waiting for speech, and the sanitizers would only slow the program it listens to.
+timed "the sanitizer build" beside cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan-qt.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timed "the tests under the sanitizers" ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$test_jobs" -LE orca
+    timed "the tests under the sanitizers" beside ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$test_jobs" -LE orca
 wait "$build"
 
 # The package check, mostly lintian's work, at the lowest priority beside the suites,
-# which mostly wait; what it says follows their output.
+# which mostly wait; what it says follows their output, then what Orca heard.
 check_package() {
     local status=0
     nice -n 19 scripts/check-install.sh >build/check-install.log 2>&1 || status=$?
@@ -78,8 +92,10 @@ check_package() {
 }
 in_background timed "the package check" check_package >build/check-install.timed 2>&1
 package_check=$!
-timed "the tests" ctest --test-dir build --output-on-failure --no-tests=error -j "$test_jobs"
-package_status=0
-wait "$package_check" || package_status=$?
+timed "the tests" beside ctest --test-dir build --output-on-failure --no-tests=error -j "$test_jobs" -LE orca
+status=0
+wait "$package_check" || status=$?
 cat build/check-install.timed
-exit $package_status
+wait "$orca" || status=$?
+cat build/orca.timed
+exit $status
