@@ -147,17 +147,26 @@ QImage X11Program::shot() const
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
+QImage X11Program::shot(const QRect& area) const
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage();
+}
+
 QColor X11Program::colorAt(QPoint local) const
 {
-    const QPoint at = origin + zoomed(local);
-    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+    return shot(QRect(origin + zoomed(local), QSize(1, 1))).pixelColor(0, 0);
 }
 
 int X11Program::yellowLine() const
 {
-    const QImage screen = shot();
-    return lineOnYellow(
-        [&](int line) { return screen.pixelColor(origin + zoomed(Place::listingLine(line))); });
+    const auto sample = [&](int line) { return origin + zoomed(Place::listingLine(line)); };
+    QRect samples;
+    for (int line = 1; line <= 17; ++line)
+        samples |= QRect(sample(line), QSize(1, 1));
+    const QImage column = shot(samples);
+    return lineOnYellow([&](int line) { return column.pixelColor(sample(line) - samples.topLeft()); });
 }
 
 bool X11Program::buttonShowsPicture(const QImage& screen, const QString& name) const
@@ -216,13 +225,12 @@ QString X11Program::screenText() const
 
 bool X11Program::screenShowsText() const
 {
-    const QImage screen = shot();
-    const QRect text = zoomed(Place::screenTextArea()).translated(origin);
+    const QImage text = shot(zoomed(Place::screenTextArea()).translated(origin));
     const QRgb cream = qRgb(0xFF, 0xFB, 0xF0);
     int marked = 0;
-    for (int y = text.top(); y <= text.bottom(); ++y) {
-        for (int x = text.left(); x <= text.right(); ++x)
-            marked += screen.pixel(x, y) != cream;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x)
+            marked += text.pixel(x, y) != cream;
     }
     return marked > 200;
 }

@@ -29,6 +29,10 @@ public:
     void click(QPoint local) const;
     void keys(const QString& keys) const;
     QImage shot() const;
+    // One area of the screen, in the screen's pixels: what the waits below poll, as the
+    // whole screen read back from the server every few milliseconds costs more than the
+    // program they watch.
+    QImage shot(const QRect& area) const;
     QColor colorAt(QPoint local) const;
 
     // The listing line on yellow in a fresh screenshot, 0 when none.

@@ -484,7 +484,7 @@ private slots:
         QVERIFY(program.start());
         run({"xdotool", "mousemove", "0", "0"}); // no button's tooltip over the window
         const QRect window(program.origin, QSize(849, 562));
-        const auto windowShot = [&] { return program.shot().copy(window); };
+        const auto windowShot = [&] { return program.shot(window); };
         // A shot once the step is drawn: the yellow line comes first, the rest of the
         // window by the same repaint.
         const auto shows = [&](const QImage& expected) {
