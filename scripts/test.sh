@@ -47,9 +47,9 @@ cmake --preset sanitize >/dev/null
 
 # Orca listens to the program for about 4 minutes, mostly waiting for speech, and needs
 # nothing but the program: it starts as soon as the program is built and listens while
-# everything else is built and run beside it, one step lower in priority (the builds at
-# the lowest), so that the speech it times is not held up by a compiler. It listens once,
-# in the normal build: the sanitizers would only slow the program it listens to.
+# everything else is built and run beside it at a lower priority, so that the speech it
+# times is not held up by a compiler. It listens once, in the normal build: the
+# sanitizers would only slow the program it listens to.
 timed "the program's build" cmake --build build --target arraymax
 listen() {
     local status=0
@@ -59,7 +59,22 @@ listen() {
 }
 in_background timed "listening with Orca" listen >build/orca.timed 2>&1
 orca=$!
-beside() { nice -n 10 "$@"; }
+
+# The suites of one build. Those that time real ticks run one at a time, a step below
+# Orca in priority and above all else; the others, which mostly wait on X servers and
+# timers, run beside them at the lowest priority, with the builds. The timing suites'
+# output follows the others'.
+run_suites() {
+    local folder=$1 timing status=0
+    in_background nice -n 10 ctest --test-dir "$folder" --output-on-failure --no-tests=error -L timing \
+        >"$folder/timing.log" 2>&1
+    timing=$!
+    nice -n 19 ctest --test-dir "$folder" --output-on-failure --no-tests=error -j "$test_jobs" -LE 'timing|orca' ||
+        status=$?
+    wait "$timing" || status=$?
+    cat "$folder/timing.log"
+    return $status
+}
 
 # The sanitizer suites wait longest on their timers, so their build comes first and the
 # other build fills the cores meanwhile, from the start at the lowest priority: it takes
@@ -75,11 +90,11 @@ build_beside() {
 }
 in_background timed "the build" build_beside
 build=$!
-timed "the sanitizer build" beside cmake --build build-sanitize
+timed "the sanitizer build" nice -n 10 cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/lsan-qt.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timed "the tests under the sanitizers" beside ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$test_jobs" -LE orca
+    timed "the tests under the sanitizers" run_suites build-sanitize
 wait "$build"
 
 # The package check, mostly lintian's work, at the lowest priority beside the suites,
@@ -92,7 +107,7 @@ check_package() {
 }
 in_background timed "the package check" check_package >build/check-install.timed 2>&1
 package_check=$!
-timed "the tests" beside ctest --test-dir build --output-on-failure --no-tests=error -j "$test_jobs" -LE orca
+timed "the tests" run_suites build
 status=0
 wait "$package_check" || status=$?
 cat build/check-install.timed
