@@ -130,20 +130,24 @@ for _ in $(seq 300); do
 done
 grep -q 'reporting index mark |__spd_' "$speech" || fail "Orca said nothing at its start"
 
-# Quiet: speech-dispatcher's log, which grows while sound plays, has stood still a while.
+# Quiet: speech-dispatcher's log, which grows while sound plays, has stood still for
+# 0.8 s. It looks five times a second and waits with read's timeout on a pipe nobody
+# writes to, so that four minutes of listening do not fork a sleep ten times a second.
+mkfifo "$work/never"
+exec {never}<>"$work/never"
 quiet() {
     local limit=$1 size=-1 still=0
-    for _ in $(seq $((limit * 10))); do
+    for _ in $(seq $((limit * 5))); do
         local now_size
         now_size=$(stat -c %s "$speech")
         if [ "$now_size" = "$size" ]; then
             still=$((still + 1))
-            ((still >= 8)) && return 0
+            ((still >= 4)) && return 0
         else
             still=0
             size=$now_size
         fi
-        sleep 0.1
+        read -rt 0.2 -u "$never" || true
     done
 }
 keys=$work/keys
