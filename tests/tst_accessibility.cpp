@@ -133,24 +133,27 @@ private slots:
         QVERIFY(window.button(button)->toolTip().endsWith(key));
     }
 
-    // The keys with no button of their own, told by the buttons whose work they do; the
-    // tooltips stay as they were.
+    // What a screen reader says of each button: its work and every key for it, including
+    // the keys with no button of their own, in words it does not spell out as symbols
+    // (brackets and colons are named aloud); the tooltips stay as they were.
     void buttonsTellTheOtherKeys_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("description");
         QTest::newRow("Next") << "bbNext"
-                              << "Выполнить следующий оператор (F8). Шаг назад: Ctrl+Z или Backspace. "
-                                 "Шаг полностью: F9.";
-        QTest::newRow("Auto") << "bbAuto"
-                              << "Выполнять автоматически, по оператору в секунду (F7). "
-                                 "Медленнее: минус, быстрее: плюс.";
-        QTest::newRow("Pause") << "bbPauseAuto"
-                               << "Переключить автоматическое и пошаговое выполнение. "
-                                  "Медленнее: минус, быстрее: плюс. Шаг назад: Ctrl+Z или Backspace. "
-                                  "Шаг полностью: F9.";
+                              << "Выполнить следующий оператор, клавиша F8. Шаг назад, Ctrl+Z или Backspace. "
+                                 "Шаг полностью, F9.";
         QTest::newRow("Start") << "bbStart"
-                               << "Начать пошаговое выполнение (F5)";
+                               << "Начать пошаговое выполнение, клавиша F5.";
+        QTest::newRow("Stop") << "bbStop"
+                              << "Остановить выполнение, клавиша F6.";
+        QTest::newRow("Auto") << "bbAuto"
+                              << "Выполнять автоматически, по оператору в секунду, клавиша F7. "
+                                 "Минус медленнее, плюс быстрее.";
+        QTest::newRow("Pause") << "bbPauseAuto"
+                               << "Переключить автоматическое и пошаговое выполнение, клавиша Pause. "
+                                  "Минус медленнее, плюс быстрее. Шаг назад, Ctrl+Z или Backspace. "
+                                  "Шаг полностью, F9.";
     }
     void buttonsTellTheOtherKeys()
     {

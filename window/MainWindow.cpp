@@ -212,25 +212,31 @@ void MainWindow::createButtons(QWidget* commandBar)
         const char* picture;
         QRect place;
         const char* toolTip;
-        // Keys with no button of their own, told to screen readers after the tooltip.
-        const char* moreKeys;
+        // What a screen reader says of the button: the tooltip's words and every key that
+        // does this button's work or has no button of its own, with no brackets or colons,
+        // which a screen reader names aloud.
+        const char* spoken;
         Command command;
     };
     // In their tab order, which differs from their order on the bar.
     static const Button buttons[] = {
         {&MainWindow::nextButton, "bbNext", "Next", "next", Layout::nextButton,
-         "Выполнить следующий оператор (F8)", "Шаг назад: Ctrl+Z или Backspace. Шаг полностью: F9.",
+         "Выполнить следующий оператор (F8)",
+         "Выполнить следующий оператор, клавиша F8. Шаг назад, Ctrl+Z или Backspace. Шаг полностью, F9.",
          &Run::next},
         {&MainWindow::startButton, "bbStart", "Start", "start", Layout::startButton,
-         "Начать пошаговое выполнение (F5)", "", &Run::start},
+         "Начать пошаговое выполнение (F5)", "Начать пошаговое выполнение, клавиша F5.", &Run::start},
         {&MainWindow::stopButton, "bbStop", "Stop", "stop", Layout::stopButton, "Остановить выполнение (F6)",
-         "", &Run::stop},
+         "Остановить выполнение, клавиша F6.", &Run::stop},
         {&MainWindow::autoButton, "bbAuto", "Auto", "auto", Layout::autoButton,
-         "Выполнять автоматически, по оператору в секунду (F7)", "Медленнее: минус, быстрее: плюс.",
+         "Выполнять автоматически, по оператору в секунду (F7)",
+         "Выполнять автоматически, по оператору в секунду, клавиша F7. Минус медленнее, плюс быстрее.",
          &Run::startAutomatic},
         {&MainWindow::pauseButton, "bbPauseAuto", "Pause", "pause", Layout::pauseButton,
          "Переключить автоматическое и пошаговое выполнение",
-         "Медленнее: минус, быстрее: плюс. Шаг назад: Ctrl+Z или Backspace. Шаг полностью: F9.", &Run::pause},
+         "Переключить автоматическое и пошаговое выполнение, клавиша Pause. Минус медленнее, плюс быстрее. "
+         "Шаг назад, Ctrl+Z или Backspace. Шаг полностью, F9.",
+         &Run::pause},
     };
     for (const Button& button : buttons) {
         auto* created = named(new PictureButton(QString::fromUtf8(button.caption),
@@ -238,9 +244,7 @@ void MainWindow::createButtons(QWidget* commandBar)
                               QString::fromUtf8(button.name));
         created->setGeometry(button.place);
         created->setToolTip(QString::fromUtf8(button.toolTip));
-        if (*button.moreKeys)
-            created->setAccessibleDescription(QString::fromUtf8(button.toolTip) + QStringLiteral(". ") +
-                                              QString::fromUtf8(button.moreKeys));
+        created->setAccessibleDescription(QString::fromUtf8(button.spoken));
         connect(created, &QPushButton::clicked, this, [this, command = button.command] { perform(command); });
         this->*button.field = created;
     }

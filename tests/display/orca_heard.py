@@ -177,6 +177,8 @@ for what, key, start, stop in windows:
     check(found, 'Tab: no control said with its name and what it does: %r' % text)
     reached += found
     check(all(u['full'] for u in within(start, stop)), 'Tab: cut: %r' % text)
+    # Orca names brackets and colons aloud ("левая круглая", "двоеточие").
+    check(not re.search(r'[():]', text), 'Tab: brackets or colons, said as words: %r' % text)
 check('Экран' in reached, 'Tab: the screen area was not reached and said')
 
 # The run stepped by F8 every 2.5 s.
