@@ -9,12 +9,18 @@ const QString unknownValue = QStringLiteral("?!");
 const QString currentStatement = QStringLiteral("текущий оператор");
 const QString statementInFull = QStringLiteral("Строка %1: %2. %3");
 const QString noRun = QStringLiteral("Программа не выполняется.");
+const QString screenIs = QStringLiteral("вывод программы");
+const QString valueHeld = QStringLiteral("%1 = %2");
 } // namespace
 
-Picture::Picture() : x{QStringLiteral("X"), {}, Access::None}, max{QStringLiteral("MAX"), {}, Access::None}
+Picture::Picture()
 {
-    for (int i = 1; i <= Cells; ++i)
+    x.variable = x.said = QStringLiteral("X");
+    max.variable = max.said = QStringLiteral("MAX");
+    for (int i = 1; i <= Cells; ++i) {
         cells[i].variable = QStringLiteral("M[%1]").arg(i);
+        cells[i].said = QStringLiteral("M%1").arg(i);
+    }
 }
 
 QString caption(const Box& box)
@@ -75,4 +81,19 @@ QString stepInFull(const Picture& picture)
         return picture.speech.news.isEmpty() ? noRun : picture.speech.news;
     return statementInFull.arg(picture.currentLine)
         .arg(spokenStatement(picture.currentLine), picture.speech.news);
+}
+
+// Only the values set: before a run and after it, what the area is.
+QString screenDescription(const Picture& picture)
+{
+    QList<const Box*> boxes;
+    for (int i = 1; i <= Cells; ++i)
+        boxes << &picture.cells[i];
+    boxes << &picture.x << &picture.max;
+    QStringList values;
+    for (const Box* box : boxes) {
+        if (box->value)
+            values << valueHeld.arg(box->said).arg(*box->value);
+    }
+    return values.isEmpty() ? screenIs : screenIs + QStringLiteral(". ") + values.join(QStringLiteral(", "));
 }

@@ -30,6 +30,7 @@ enum class Access {
 struct Box
 {
     QString variable;         // as the learner reads it: "M[3]", "X", "MAX"
+    QString said;             // as a screen reader is given it, brackets being named aloud: "M3"
     std::optional<int> value; // none until the run writes one, shown "?!"
     Access access = Access::None;
 
@@ -56,6 +57,9 @@ struct Speech
     // Said at a pace faster than the normal one too, where there is time for little more than
     // the values drawn, each new maximum and the result.
     bool essential = false;
+    // Said instead when the step before was heard and told part of the news already ("Конец
+    // программы." after "Выведен максимум 5."); empty where all of it is new.
+    QString afterHeard;
 
     bool operator==(const Speech&) const = default;
 };
@@ -87,3 +91,6 @@ QString meaning(LineInk ink);
 QString lineDescription(const Picture& picture, int line);
 // The step in full, for the pupil who asks: its line, the statement, then the news.
 QString stepInFull(const Picture& picture);
+// What the screen area is, then the values the boxes hold, as the steps' news names them:
+// "вывод программы. M1 = 3, X = 2".
+QString screenDescription(const Picture& picture);

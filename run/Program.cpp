@@ -9,7 +9,8 @@ const QString maximumLine = QStringLiteral("Максимум = %1");
 const QString endMessage = QStringLiteral("Программа закончена...");
 
 // What each kind of step tells a screen reader (see Speech): by hand, then in an automatic
-// run, where the loops' counters, the writes of values already heard and writeln keep quiet.
+// run, where the loops' counters, the writes of values already heard and writeln keep quiet;
+// the end says the maximum unless its writing was just heard.
 const QString runBegins = QStringLiteral("Начало программы.");
 const QString loopVariableSet = QStringLiteral("X = %1.");
 const QString loopOver = QStringLiteral("Конец цикла.");
@@ -22,26 +23,33 @@ const QString greater = QStringLiteral("%1 больше %2.");
 const QString notGreater = QStringLiteral("%1 не больше %2.");
 const QString maximumWritten = QStringLiteral("Выведен максимум %1.");
 const QString runFinished = QStringLiteral("Конец, максимум %1.");
+const QString runFinishedAfterMaximum = QStringLiteral("Конец программы.");
 const QString runStopped = QStringLiteral("Программа остановлена.");
 
 Speech byHandOnly(const QString& news)
 {
-    return {news, {}, false};
+    return {news, {}, false, {}};
 }
 
 Speech upToNormalPace(const QString& news)
 {
-    return {news, news, false};
+    return {news, news, false, {}};
 }
 
 Speech atEveryPace(const QString& news, const QString& automatic)
 {
-    return {news, automatic, true};
+    return {news, automatic, true, {}};
 }
 
 Speech atEveryPace(const QString& news)
 {
     return atEveryPace(news, news);
+}
+
+Speech shorterAfterHeard(Speech speech, const QString& afterHeard)
+{
+    speech.afterHeard = afterHeard;
+    return speech;
 }
 
 // write(m[x]:5): the value right-aligned in five characters.
@@ -185,7 +193,7 @@ Picture Program::step()
         break;
     case 14: // end of the program
         end();
-        tell(atEveryPace(runFinished.arg(max)));
+        tell(shorterAfterHeard(atEveryPace(runFinished.arg(max)), runFinishedAfterMaximum));
         break;
     }
     return shown;

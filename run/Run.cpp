@@ -66,6 +66,7 @@ std::optional<Picture> Run::back()
     const Before last = steps.takeLast();
     program = last.program;
     draws.rewind(last.draws);
+    heard = last.heard;
     Picture picture = program.picture();
     picture.written = screenSoFar();
     picture.announcement = steppedBack;
@@ -84,13 +85,14 @@ Picture Run::begin(Mode how)
     program.restart();
     draws.forget();
     steps.clear();
+    heard = false;
     return announced(advance(), how == Mode::Automatic ? Played::ByTick : Played::ByHand);
 }
 
 // The run's last statement ends it, as Stop does.
 Picture Run::advance()
 {
-    steps.append({program, draws.used()});
+    steps.append({program, draws.used(), heard});
     Picture picture = program.step();
     if (program.hasEnded())
         mode = Mode::Idle;
@@ -98,8 +100,8 @@ Picture Run::advance()
 }
 
 // A tick leaves out what is not worth the time, and at a pace faster than the normal one
-// all but the essential.
-Picture Run::announced(Picture picture, Played played) const
+// all but the essential. What the step before told is not told again.
+Picture Run::announced(Picture picture, Played played)
 {
     const Speech& speech = picture.speech;
     if (played == Played::ByHand)
@@ -108,6 +110,9 @@ Picture Run::announced(Picture picture, Played played) const
         picture.announcement = speech.automatic;
     else
         picture.announcement.clear();
+    if (heard && !picture.announcement.isEmpty() && !speech.afterHeard.isEmpty())
+        picture.announcement = speech.afterHeard;
+    heard = !picture.announcement.isEmpty();
     return picture;
 }
 

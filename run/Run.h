@@ -58,16 +58,18 @@ private:
     // How a step came to be played: a command of the pupil's, or the automatic run.
     enum class Played { ByHand, ByTick };
 
-    // The program as it was before a step, and how many random draws it had used.
+    // The program as it was before a step, how many random draws it had used, and whether
+    // the step it showed was heard.
     struct Before
     {
         Program program;
         int draws;
+        bool heard;
     };
 
     Picture begin(Mode how);
     Picture advance();
-    Picture announced(Picture picture, Played played) const;
+    Picture announced(Picture picture, Played played);
     QList<ScreenWrite> screenSoFar() const;
 
     KeptDraws draws;
@@ -76,4 +78,6 @@ private:
     Mode mode = Mode::Idle;
     // Before each step of this run, in order.
     QList<Before> steps;
+    // Whether a screen reader was told anything of the step now shown.
+    bool heard = false;
 };

@@ -26,7 +26,8 @@ inline const QString expectedListing = QStringLiteral("program lab1;\r\n"
                                                       "end.\r\n");
 
 // What a screen reader is told, step by step, in a whole run of 3, 5, 2, 4, 2 stepped by
-// hand: Start, then Next until the program ends. The news of each step, short.
+// hand: Start, then Next until the program ends. The news of each step, short; the end
+// does not repeat the maximum just heard.
 inline const QStringList expectedAnnouncements{
     QStringLiteral("Начало программы."),
     QStringLiteral("X = 1."),
@@ -64,7 +65,7 @@ inline const QStringList expectedAnnouncements{
     QStringLiteral("2 не больше 5."),
     QStringLiteral("Конец цикла."),
     QStringLiteral("Выведен максимум 5."),
-    QStringLiteral("Конец, максимум 5."),
+    QStringLiteral("Конец программы."),
 };
 
 // What a screen reader is told in an automatic run of 3, 5, 2, 4, 2 at the normal pace:

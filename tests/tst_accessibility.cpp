@@ -3,6 +3,7 @@
 #include "widgets/Look.h"
 
 #include <QAccessible>
+#include <QApplication>
 
 // What a screen reader is told: names for every control, and for the listing, the
 // cells and the boxes, what their colours show.
@@ -60,7 +61,8 @@ private slots:
 
     // Before a run, after each of its steps and after its end, a screen reader is told
     // of each line's and box's colours, and of each box's value, what the run says of
-    // its picture.
+    // its picture; the screen area, which has not the focus once a button is clicked, of
+    // the values the boxes hold.
     void colorsInWordsMirrorTheRun()
     {
         WindowBesideRun both;
@@ -75,6 +77,7 @@ private slots:
                 words << spoken(box, QAccessible::Name) + QLatin1Char('|') +
                              spoken(box, QAccessible::Description);
             }
+            words << spoken(both.window.control(QStringLiteral("Memo1")), QAccessible::Description);
             return words;
         };
         const auto said = [&] {
@@ -85,6 +88,7 @@ private slots:
             for (const Box& box : {picture.cells[1], picture.cells[2], picture.cells[3], picture.cells[4],
                                    picture.cells[5], picture.x, picture.max})
                 words << spokenName(box) + QLatin1Char('|') + meaning(box.access);
+            words << screenDescription(picture);
             return words;
         };
         QCOMPARE(heard(), said());
@@ -94,6 +98,40 @@ private slots:
             both.command(QStringLiteral("Next"));
             QCOMPARE(heard(), said());
         }
+    }
+
+    // Steps taken by key while the screen area has the focus leave its description as it
+    // was, as a screen reader would say each change aloud; when the focus comes back to it,
+    // after a step taken back, its description tells the values the boxes hold. Qt emits
+    // focusChanged after the focus-in event, before it tells screen readers of the focus.
+    void screenTellsTheValuesOnFocus()
+    {
+        WindowBesideRun both;
+        both.supplyCells({3, 5, 2, 4, 2});
+        QVERIFY(QTest::qWaitForWindowActive(&both.window.mainWindow));
+        QWidget* screen = both.window.control(QStringLiteral("Memo1"));
+        QVERIFY(screen->hasFocus());
+        const QString atStartUp = spoken(screen, QAccessible::Description);
+        const auto press = [&](Qt::Key key, const QString& command) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            both.run.command(command);
+        };
+        press(Qt::Key_F5, QStringLiteral("Start"));
+        for (int step = 0; step < 6; ++step)
+            press(Qt::Key_F8, QStringLiteral("Next"));
+        press(Qt::Key_Backspace, QStringLiteral("Back"));
+        QVERIFY(screen->hasFocus());
+        QCOMPARE(spoken(screen, QAccessible::Description), atStartUp);
+
+        QStringList toldOnFocus;
+        connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+            if (now == screen)
+                toldOnFocus << spoken(screen, QAccessible::Description);
+        });
+        for (int control = 0; control < 4; ++control)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(screen->hasFocus());
+        QCOMPARE(toldOnFocus, QStringList{screenDescription(both.run.shown)});
     }
 
     // A screen reader meets the command bar's buttons in their tab order, Next first,

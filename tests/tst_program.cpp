@@ -180,6 +180,44 @@ private slots:
         QCOMPARE(meaning(shown.access), description);
     }
 
+    // What the screen area tells a screen reader: what it is, then the values the boxes
+    // hold, named as the steps' news names them. Values and presses as above.
+    void screenInWords_data()
+    {
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("description");
+        const QList<int> values{3, 5, 2, 4, 2};
+        const QStringList start{QStringLiteral("Start")};
+        const QString next = QStringLiteral("Next");
+        QTest::newRow("before any run") << values << QStringList{} << "вывод программы";
+        QTest::newRow("randomize") << values << start << "вывод программы";
+        QTest::newRow("loop variable set") << values << start + QStringList{next} << "вывод программы. X = 1";
+        QTest::newRow("a value drawn")
+            << values << start + QStringList(2, next) << "вывод программы. M1 = 3, X = 1";
+        QTest::newRow("a value taken back")
+            << values << start + QStringList(6, next) + QStringList{QStringLiteral("Back")}
+            << "вывод программы. M1 = 3, M2 = 5, X = 3";
+        QTest::newRow("every box set")
+            << values << start + QStringList(27, next)
+            << "вывод программы. M1 = 3, M2 = 5, M3 = 2, M4 = 4, M5 = 2, X = 2, MAX = 5";
+        QTest::newRow("after the run") << values << start + QStringList(36, next) << "вывод программы";
+        QTest::newRow("stopped") << values
+                                 << start + QStringList(5, next) + QStringList{QStringLiteral("Stop")}
+                                 << "вывод программы";
+    }
+    void screenInWords()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(QStringList, commands);
+        QFETCH(QString, description);
+        RunDriver run;
+        run.supplyCells(values);
+        for (const QString& command : commands)
+            run.command(command);
+        QCOMPARE(screenDescription(run.shown), description);
+    }
+
     // What a screen reader is told of each step taken by hand: its news.
     void wholeRunAnnounced()
     {
@@ -256,8 +294,23 @@ private slots:
             << "Программа остановлена."
             << "Программа остановлена.";
         QTest::newRow("end of another run")
-            << QList<int>{2, 2, 2, 2, 2} << start + QStringList(36, next.first()) << "Конец, максимум 2."
+            << QList<int>{2, 2, 2, 2, 2} << start + QStringList(36, next.first()) << "Конец программы."
             << "Конец, максимум 2.";
+        QTest::newRow("the end by hand, the maximum written by a tick")
+            << QList<int>{3, 5, 2, 4, 2}
+            << QStringList{"Auto"} + QStringList(35, QStringLiteral("tick")) + QStringList{"Pause", "Next"}
+            << "Конец, максимум 5."
+            << "Конец, максимум 5.";
+        QTest::newRow("the end by a tick, the maximum written by hand")
+            << QList<int>{3, 5, 2, 4, 2}
+            << start + QStringList(35, next.first()) + QStringList{"Pause", "tick"} << "Конец программы."
+            << "Конец, максимум 5.";
+        QTest::newRow("the maximum written again after a step back")
+            << QList<int>{3, 5, 2, 4, 2}
+            << QStringList{"Auto"} + QStringList(35, QStringLiteral("tick")) +
+                   QStringList{"Back", "Next", "Next"}
+            << "Конец программы."
+            << "Конец, максимум 5.";
         QTest::newRow("automatic run")
             << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "tick"} << "3."
             << "Строка 8: m[x] := random(4)+2. M1 = 3.";

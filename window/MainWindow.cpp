@@ -193,7 +193,6 @@ OutputScreen* MainWindow::createScreen(QWidget* variables)
     auto* screen = named(new OutputScreen(panel), QStringLiteral("Memo1"));
     screen->setGeometry(Layout::screen);
     screen->setAccessibleName(QStringLiteral("Экран"));
-    screen->setAccessibleDescription(QStringLiteral("вывод программы"));
     screen->setFont(tahoma(Layout::screenFontSize, true));
     QPalette cream = screen->palette();
     cream.setColor(QPalette::Base, clCream);

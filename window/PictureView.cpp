@@ -2,6 +2,7 @@
 #include "PictureView.h"
 
 #include "widgets/Colors.h"
+#include "widgets/HeldDescription.h"
 #include "widgets/LabelColors.h"
 #include "widgets/OutputScreen.h"
 
@@ -50,7 +51,9 @@ void write(OutputScreen* screen, const ScreenWrite& write)
 }
 } // namespace
 
-PictureView::PictureView(const Controls& drawnOn) : controls(drawnOn) {}
+PictureView::PictureView(const Controls& drawnOn)
+    : controls(drawnOn), screenWords(new HeldDescription(drawnOn.screen))
+{}
 
 void PictureView::draw(const Picture& picture)
 {
@@ -62,6 +65,7 @@ void PictureView::draw(const Picture& picture)
         drawBox(controls.cellBoxes[i], picture.cells[i], drawn ? &drawn->cells[i] : nullptr);
     drawBox(controls.xBox, picture.x, drawn ? &drawn->x : nullptr);
     drawBox(controls.maxBox, picture.max, drawn ? &drawn->max : nullptr);
+    screenWords->setDescription(screenDescription(picture));
     drawn = picture;
 }
 

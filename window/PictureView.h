@@ -6,13 +6,15 @@
 
 #include <optional>
 
+class HeldDescription;
 class OutputScreen;
 class QLabel;
 
 // Draws the run's pictures on the window's controls: the listing's lines, the array's
-// cells, the X and MAX boxes and the screen. Only what changed since the last picture is
-// drawn again: screen readers are told of every change of a name or a description, and
-// each label repaints when its colours are set.
+// cells, the X and MAX boxes and the screen, whose description tells screen readers the
+// values the boxes hold. Only what changed since the last picture is drawn again: screen
+// readers are told of every change of a name or a description, and each label repaints
+// when its colours are set.
 class PictureView
 {
 public:
@@ -34,6 +36,7 @@ private:
     void drawBox(QLabel* label, const Box& box, const Box* before);
 
     Controls controls;
+    HeldDescription* screenWords;
     // What the controls show now.
     std::optional<Picture> drawn;
 };

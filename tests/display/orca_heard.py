@@ -18,10 +18,14 @@ orca_major = int(version.split('.')[0])
 LONGEST_SENTENCE = 2.0  # s at espeak-ng's Russian voice, 175 words a minute
 AUTOMATIC_PACE = 1.0  # s a step
 LAST_HEARD_WITHIN = 3.0  # s after the run's last step
+# The title and where the focus is, measured with Orca 43: 8.4 s; the boxes read too, 27 s.
+LONGEST_STARTUP = 10.0  # s
 
 SD_LINE = re.compile(r'^\[\w+ (\w+ +\d+ [\d:]+ \d+) : +(\d+)\] speechd: +(.*)$')
 MARK = re.compile(r'<mark name="([^"]*)"/>')
 ORCA_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?:\s*\{.*)?$")
+# A box as a pupil hears it named, with or without its value: "M1 = 3", "MAX".
+BOX_NAMED = re.compile(r'\b(M\[\d\]|M\d|X|MAX)(?!\w)')
 ECHO = re.compile(r'((левый|правый|left|right) )?(shift|пробел|space|f\d+|табуляция|tab|забой|backspace|минус|плюс|minus|plus|равно|equal)', re.I)
 
 
@@ -154,6 +158,10 @@ if startup and startup[0]['begin'] and startup[-1]['end']:
 check('Ввод и вывод одномерного массива' in startup_text, 'start-up: the window title was not said')
 check('Экран' in startup_text, 'start-up: where the focus is (the screen area) was not said')
 check('не задано' not in startup_text, 'start-up: the whole panel was read: %r' % startup_text)
+check(not BOX_NAMED.search(startup_text), 'start-up: a box was said, none holding a value: %r' % startup_text)
+if orca_major < 48 and startup and startup[-1]['end']:
+    check(startup[-1]['end'] - startup[0]['begin'] <= LONGEST_STARTUP,
+          'start-up: %.1f s of speech' % (startup[-1]['end'] - startup[0]['begin']))
 
 # The pace keys and the step taken back are said, whatever the release.
 for what, key, start, stop in windows:
@@ -181,6 +189,28 @@ for what, key, start, stop in windows:
     check(not re.search(r'[():]', text), 'Tab: brackets or colons, said as words: %r' % text)
 check('Экран' in reached, 'Tab: the screen area was not reached and said')
 
+# The Tab into the screen area mid-run, after a step taken back: the values the boxes hold
+# then, named as the steps' news names them, and no other.
+boxes = open(os.path.join(work, 'boxes-at-tab'), encoding='utf-8').read().split('\n')
+held = dict(re.fullmatch(r'(\S+) = (\d+)', b).groups() for b in boxes if ' = ' in b)
+unset = [b.split()[0] for b in boxes if b.endswith('не задано')]
+if check(len(held) + len(unset) == 7 and held, 'the boxes were not read before the Tab: %r' % boxes):
+    into_screen = [(start, stop) for what, _, start, stop in windows
+                   if what == 'tab' and 'вывод программы' in orca_within(start, stop)]
+    told = orca_within(*into_screen[-1]) if into_screen else ''
+    ends = [u['end'] for u in within(*into_screen[-1]) if u['end']] if into_screen else []
+    print('orca_heard: Tab into the screen area, the boxes holding %s: %r, said in %.1f s' % (
+        ', '.join('%s = %s' % box for box in held.items()), told,
+        max(ends) - into_screen[-1][0] if ends else float('nan')))
+    for name, value in held.items():
+        short = name.replace('[', '').replace(']', '')
+        check(re.search(r'\b%s = %s\b' % (short, value), told),
+              'Tab into the screen area: %s = %s not said: %r' % (short, value, told))
+    for name in unset:
+        short = name.replace('[', '').replace(']', '')
+        check(not re.search(r'\b%s = ' % short, told),
+              'Tab into the screen area: %s said, which holds no value: %r' % (short, told))
+
 # The run stepped by F8 every 2.5 s.
 steps = [w for w in windows if w[0] == 'step']
 lengths = {}
@@ -203,10 +233,13 @@ if orca_major >= 48:
                 check(news_heard(u), 'F8 at %.2f: its news was cut: %s' % (start % 100000, show(u)))
     for text, length in sorted(lengths.items()):
         check(length <= LONGEST_SENTENCE, 'a sentence of %.2f s: %r' % (length, text))
-    if maximum:
-        last = [u for u in within(steps[-1][2], steps[-1][3]) if not echo(u)]
-        check(any(u['full'] and maximum.group(1) in u['text'] for u in last),
-              'the maximum %s was not heard at the end: %r' % (maximum.group(1), [show(u) for u in last]))
+
+# The maximum heard once as the run ends: written, then the end.
+if maximum:
+    ending = [u for _, _, start, stop in steps[-2:] for u in within(start, stop) if not echo(u)]
+    with_maximum = [u for u in ending if re.search(r'максимум %s\b' % maximum.group(1), u['text'])]
+    check(len(with_maximum) == 1 and with_maximum[0]['full'], 'the maximum %s not heard once at the end: %r'
+          % (maximum.group(1), [show(u) for u in ending]))
 
 # The automatic run: speech keeps up with the window.
 _, _, auto_start, auto_stop = [w for w in windows if w[0] == 'auto'][0]

@@ -164,24 +164,27 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | h
 xdotool windowfocus --sync "$window"
 quiet 30
 
-# The pace keys, then a run stepped by hand every 2.5 s; Tab round the controls after a
-# few steps, waiting for each to be said; a step taken back and played again.
+# The pace keys, then a run stepped by hand every 2.5 s, the focus left on the screen
+# area; after a few steps one taken back, then Tab round the controls back to the screen
+# area, waiting for each to be said, with what the boxes hold then recorded; then the
+# run played on.
 press pace minus
 quiet 8
 press pace plus
 quiet 8
 press step F5
 sleep 2.5
-for _ in 1 2 3; do
+for _ in 1 2 3 4 5 6; do
     press step F8
     sleep 2.5
 done
+press back BackSpace
+quiet 8
+/usr/bin/python3 "$here/box_values.py" >"$work/boxes-at-tab" || true
 for _ in 1 2 3 4; do
     press tab Tab
     quiet 15
 done
-press back BackSpace
-quiet 8
 # How many steps a run takes depends on its values (each new maximum is a step more): F8
 # until the screen shows the maximum, then once more for the run's end.
 for pressed in $(seq 40); do
@@ -189,7 +192,7 @@ for pressed in $(seq 40); do
     sleep 2.5 &
     pause=$!
     shown=
-    if ((pressed >= 30)); then
+    if ((pressed >= 25)); then
         shown=$(/usr/bin/python3 "$here/screen_text.py" 2>/dev/null || true)
     fi
     wait "$pause"
