@@ -124,7 +124,8 @@ private slots:
         QCOMPARE(spoken(screen, QAccessible::Description), atStartUp);
 
         QStringList toldOnFocus;
-        connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+        // The window is the connection's context: the slot goes with this function's locals.
+        connect(qApp, &QApplication::focusChanged, &both.window.mainWindow, [&](QWidget*, QWidget* now) {
             if (now == screen)
                 toldOnFocus << spoken(screen, QAccessible::Description);
         });
