@@ -85,32 +85,41 @@ check "F5: line 6 on yellow (was '$(yellow_lines)')" test "$(yellow_lines)" = 6
 key F8
 check "F8: line 7 on yellow (was '$(yellow_lines)')" test "$(yellow_lines)" = 7
 
-# An automatic run: the yellow line moves once a second.
+# An automatic run: the yellow line moves once a second. Each look takes a screenshot
+# somewhere within its own span, which a loaded machine stretches: a step happened after
+# the start of the last look that still showed the line before it and before the end of
+# the first look that showed the new one. An interval passes if the range those bounds
+# allow meets 850 to 1250 ms.
 key F6
 xdotool key F7
-changes=()
+after_old=()
+before_new=()
 last=""
+look_started=0
 deadline=$((SECONDS + 6))
 while [ $SECONDS -lt $deadline ]; do
+    previous_look=$look_started
+    look_started=$(date +%s%N)
     now=$(yellow_lines)
     if [ -n "$now" ] && [ "$now" != "$last" ]; then
-        changes+=("$(date +%s%N)")
+        after_old+=("$previous_look")
+        before_new+=("$(date +%s%N)")
         last=$now
     fi
 done
 key F6
-intervals=$(for ((i = 2; i < ${#changes[@]}; i++)); do
-    echo $(((changes[i] - changes[i - 1]) / 1000000))
+intervals=$(for ((i = 2; i < ${#before_new[@]}; i++)); do
+    echo "$(((after_old[i] - before_new[i - 1]) / 1000000))..$(((before_new[i] - after_old[i - 1]) / 1000000))"
 done | paste -sd ' ')
 paced() {
     local count=0 interval
     for interval in $intervals; do
-        [ "$interval" -ge 850 ] && [ "$interval" -le 1250 ] || return 1
+        [ "${interval%..*}" -le 1250 ] && [ "${interval#*..}" -ge 850 ] || return 1
         count=$((count + 1))
     done
     [ "$count" -ge 3 ]
 }
-check "F7: a step a second (ms between steps seen: $intervals)" paced
+check "F7: a step a second (ms between steps, earliest-latest: $intervals)" paced
 
 key ctrl+c
 expected=$(
