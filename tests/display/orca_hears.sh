@@ -181,9 +181,10 @@ done
 press back BackSpace
 quiet 8
 /usr/bin/python3 "$here/box_values.py" >"$work/boxes-at-tab" || true
+# A button says its work and every key for it: Pause's takes some 13 s under load.
 for _ in 1 2 3 4; do
     press tab Tab
-    quiet 15
+    quiet 25
 done
 # How many steps a run takes depends on its values (each new maximum is a step more): F8
 # until the screen shows the maximum, then once more for the run's end.
