@@ -38,7 +38,7 @@ new_prefix() {
     wineboot --init >/dev/null 2>&1
 }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xserver=$!
 timeout 30 sh -c 'until [ -s "$1" ]; do sleep 0.1; done' - "$work/display"
 export DISPLAY=:$(cat "$work/display")
