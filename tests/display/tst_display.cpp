@@ -398,9 +398,11 @@ private slots:
     {
         X11Program program;
         QVERIFY(program.start());
-        program.click(Place::button(QStringLiteral("bbAuto")));
+        // Each clock starts before its click is sent: started after, it may start late on a
+        // loaded machine and make a full second look short.
         QElapsedTimer sinceAuto;
         sinceAuto.start();
+        program.click(Place::button(QStringLiteral("bbAuto")));
         QVERIFY(program.waitForLine(6, 500) >= 0);
         // How long the display takes to show a step: a busy machine delays every step
         // alike, so the tick's lateness is measured beyond it.
@@ -422,9 +424,9 @@ private slots:
         QCOMPARE(program.waitForLineOtherThan(8), 7);
         const qint64 nextShows = sinceNext.elapsed();
 
-        program.click(Place::button(QStringLiteral("bbPauseAuto")));
         QElapsedTimer sinceResume;
         sinceResume.start();
+        program.click(Place::button(QStringLiteral("bbPauseAuto")));
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStop bbPauseAuto"));
         QVERIFY(program.waitForLine(8, 2000) >= 0);
         const qint64 resumed = sinceResume.elapsed();
@@ -538,8 +540,8 @@ private slots:
         X11Program program;
         QVERIFY(program.start({}, {QStringLiteral("--pace"), seconds}));
         QElapsedTimer sinceAuto;
-        program.keys(QStringLiteral("F7"));
         sinceAuto.start();
+        program.keys(QStringLiteral("F7"));
         QVERIFY(program.waitForLine(6) >= 0);
         const qint64 showsStep = sinceAuto.elapsed();
         // Each tick timed from F7, so that a late look at one step cannot make the next
@@ -813,8 +815,8 @@ private slots:
         // Each step timed from F7, so that a late look at one step cannot make the next
         // look early.
         QElapsedTimer sinceAuto;
-        keyboard.press(QStringLiteral("F7"));
         sinceAuto.start();
+        keyboard.press(QStringLiteral("F7"));
         QVERIFY(program.waitForLine(6) >= 0);
         const qint64 showsStep = sinceAuto.elapsed();
         const struct
