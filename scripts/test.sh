@@ -51,9 +51,10 @@ cmake --preset sanitize >/dev/null
 # times is not held up by a compiler. It listens once, in the normal build: the
 # sanitizers would only slow the program it listens to.
 timed "the program's build" cmake --build build --target arraymax
+# What Orca heard is shown whether or not the check passes: the log is the evidence.
 listen() {
     local status=0
-    ctest --test-dir build --output-on-failure --no-tests=error -L orca >build/orca.log 2>&1 || status=$?
+    ctest --test-dir build --verbose --no-tests=error -L orca >build/orca.log 2>&1 || status=$?
     cat build/orca.log
     return $status
 }
