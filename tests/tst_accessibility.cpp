@@ -124,8 +124,10 @@ private slots:
         QCOMPARE(spoken(screen, QAccessible::Description), atStartUp);
 
         QStringList toldOnFocus;
-        // The window is the connection's context: the slot goes with this function's locals.
-        connect(qApp, &QApplication::focusChanged, &both.window.mainWindow, [&](QWidget*, QWidget* now) {
+        // The connection ends with its context, the last local made: before the locals its
+        // slot reads, and before the window, whose closing moves the focus once more.
+        QObject focusWatch;
+        connect(qApp, &QApplication::focusChanged, &focusWatch, [&](QWidget*, QWidget* now) {
             if (now == screen)
                 toldOnFocus << spoken(screen, QAccessible::Description);
         });

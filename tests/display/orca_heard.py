@@ -2,8 +2,9 @@
 """Judges what a pupil heard, from the logs orca_hears.sh gathered: what Orca sent to
 speech (its debug log) and what speech-dispatcher played of it (the index marks before
 each word and the one it adds at the end: a sentence whose end mark was played was heard
-in full). Prints the timeline and the figures, and fails with the reasons.
-Usage: orca_heard.py WORK_FOLDER ORCA_VERSION"""
+in full). Prints the timeline and the figures, and fails with the reasons. The scene
+(orca_hears.sh) says which parts were played; a part missing from its log fails.
+Usage: orca_heard.py WORK_FOLDER tour|manual ORCA_VERSION"""
 import datetime
 import html
 import os
@@ -11,7 +12,7 @@ import re
 import subprocess
 import sys
 
-work, version = sys.argv[1], sys.argv[2]
+work, scene, version = sys.argv[1], sys.argv[2], sys.argv[3]
 orca_major = int(version.split('.')[0])
 
 # Design values: a sentence a pupil can hear between presses of F8 every 2.5 s.
@@ -148,6 +149,9 @@ for u in said:
 
 bounds = [at for at, _, _ in presses] + [float('inf')]
 windows = [(what, key, bounds[i], bounds[i + 1]) for i, (_, what, key) in enumerate(presses)]
+played = {what for what, _, _, _ in windows}
+for part in {'tour': ('pace', 'step', 'back', 'tab', 'stop', 'auto'), 'manual': ('step',)}[scene]:
+    check(part in played, 'the scene %s has no %s in its log' % (scene, part))
 
 # Start-up: the title and where the focus is, not the whole panel.
 _, _, started, first_key = windows[0]
@@ -163,9 +167,9 @@ if orca_major < 48 and startup and startup[-1]['end']:
     check(startup[-1]['end'] - startup[0]['begin'] <= LONGEST_STARTUP,
           'start-up: %.1f s of speech' % (startup[-1]['end'] - startup[0]['begin']))
 
-# The pace keys and the step taken back are said, whatever the release.
+# The pace keys, the step taken back and Stop are said, whatever the release.
 for what, key, start, stop in windows:
-    if what not in ('pace', 'back'):
+    if what not in ('pace', 'back', 'stop'):
         continue
     news = [u for u in within(start, stop) if not echo(u)]
     check(news and all(u['full'] for u in news),
@@ -187,14 +191,17 @@ for what, key, start, stop in windows:
     check(all(u['full'] for u in within(start, stop)), 'Tab: cut: %r' % text)
     # Orca names brackets and colons aloud ("левая круглая", "двоеточие").
     check(not re.search(r'[():]', text), 'Tab: brackets or colons, said as words: %r' % text)
-check('Экран' in reached, 'Tab: the screen area was not reached and said')
+check('Экран' in reached or 'tab' not in played, 'Tab: the screen area was not reached and said')
 
 # The Tab into the screen area mid-run, after a step taken back: the values the boxes hold
 # then, named as the steps' news names them, and no other.
-boxes = open(os.path.join(work, 'boxes-at-tab'), encoding='utf-8').read().split('\n')
+boxes = []
+if 'tab' in played:
+    boxes = open(os.path.join(work, 'boxes-at-tab'), encoding='utf-8').read().split('\n')
 held = dict(re.fullmatch(r'(\S+) = (\d+)', b).groups() for b in boxes if ' = ' in b)
 unset = [b.split()[0] for b in boxes if b.endswith('не задано')]
-if check(len(held) + len(unset) == 7 and held, 'the boxes were not read before the Tab: %r' % boxes):
+if 'tab' in played and check(len(held) + len(unset) == 7 and held,
+                             'the boxes were not read before the Tab: %r' % boxes):
     into_screen = [(start, stop) for what, _, start, stop in windows
                    if what == 'tab' and 'вывод программы' in orca_within(start, stop)]
     told = orca_within(*into_screen[-1]) if into_screen else ''
@@ -222,10 +229,13 @@ for what, key, start, stop in steps:
         lengths[u['text']] = lengths.get(u['text']) or spoken_length(u['text'])
 full = sum(all(u['full'] for u in within(s, e) if not echo(u)) for _, _, s, e in steps)
 print('orca_heard: stepping by F8 every 2.5 s: %d of %d steps heard in full' % (full, len(steps)))
-print('orca_heard: longest sentence %.2f s: %r' % max((v, k) for k, v in lengths.items()))
-screen = open(os.path.join(work, 'screen-after-manual'), encoding='utf-8').read()
-maximum = re.search(r'Максимум = *(\d)', screen)
-check(maximum, 'the manual run did not end with the maximum on the screen: %r' % screen)
+if lengths:
+    print('orca_heard: longest sentence %.2f s: %r' % max((v, k) for k, v in lengths.items()))
+maximum = None
+if scene == 'manual':
+    screen = open(os.path.join(work, 'screen-after-manual'), encoding='utf-8').read()
+    maximum = re.search(r'Максимум = *(\d)', screen)
+    check(maximum, 'the manual run did not end with the maximum on the screen: %r' % screen)
 if orca_major >= 48:
     for what, key, start, stop in steps:
         for u in within(start, stop):
@@ -242,9 +252,9 @@ if maximum:
           % (maximum.group(1), [show(u) for u in ending]))
 
 # The automatic run: speech keeps up with the window.
-_, _, auto_start, auto_stop = [w for w in windows if w[0] == 'auto'][0]
-automatic = [u for u in within(auto_start, auto_stop) if not echo(u)]
-check(automatic or orca_major < 48, 'the automatic run: nothing sent to speech')
+automatic = [u for what, _, start, stop in windows if what == 'auto'
+             for u in within(start, stop) if not echo(u)]
+check(automatic or orca_major < 48 or 'auto' not in played, 'the automatic run: nothing sent to speech')
 if automatic:
     behind = max((u['begin'] or u['sent'] + 99) - u['sent'] for u in automatic)
     print('orca_heard: automatic run: %d sentences, the longest wait before one sounded %.1f s' %

@@ -3,12 +3,24 @@
 # What a pupil hears from Orca, the screen reader, while using the program by keyboard:
 # Orca with its debug log, speech-dispatcher with espeak-ng playing in real time into a
 # null sound sink, the program, on an X server, session bus and accessibility bus of
-# their own. Drives the start-up, Tab through the controls, the pace keys, a run stepped
-# by F8 every 2.5 s with a step taken back, and an automatic run; then orca_heard.py
-# judges from Orca's log (what it sent to speech) and speech-dispatcher's (what was
-# played, word by word, and what was cut). Usage: orca_hears.sh PROGRAM
+# their own. Each scene starts the program afresh and is heard by an Orca of its own, so
+# that the scenes, mostly waiting on speech, can run side by side:
+#   tour    the start-up, the pace keys, a few steps by F8 with one taken back, Tab round
+#           the controls, then an automatic run by F7 to its end;
+#   manual  the start-up and a whole run stepped by F8 every 2.5 s.
+# Then orca_heard.py judges from Orca's log (what it sent to speech) and
+# speech-dispatcher's (what was played, word by word, and what was cut).
+# Usage: orca_hears.sh PROGRAM tour|manual
 set -euo pipefail
 program=$1
+scene=${2:-}
+case $scene in
+tour | manual) ;;
+*)
+    echo "usage: $0 PROGRAM tour|manual" >&2
+    exit 2
+    ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 [ -x /usr/bin/python3 ] || {
     echo "orca_hears.sh: /usr/bin/python3 is missing: python3-gi belongs in scripts/test-packages.txt" >&2
@@ -164,55 +176,65 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | h
 xdotool windowfocus --sync "$window"
 quiet 30
 
-# The pace keys, then a run stepped by hand every 2.5 s, the focus left on the screen
-# area; after a few steps one taken back, then Tab round the controls back to the screen
-# area, waiting for each to be said, with what the boxes hold then recorded; then the
-# run played on.
-press pace minus
-quiet 8
-press pace plus
-quiet 8
-press step F5
-sleep 2.5
-for _ in 1 2 3 4 5 6; do
+# F8 every 2.5 s, as a pupil who listens to each step presses it.
+step() {
     press step F8
     sleep 2.5
-done
-press back BackSpace
-quiet 8
-/usr/bin/python3 "$here/box_values.py" >"$work/boxes-at-tab" || true
-# A button says its work and every key for it: Pause's takes some 13 s under load.
-for _ in 1 2 3 4; do
-    press tab Tab
-    quiet 25
-done
+}
 # How many steps a run takes depends on its values (each new maximum is a step more): F8
 # until the screen shows the maximum, then once more for the run's end.
-for pressed in $(seq 40); do
-    press step F8
-    sleep 2.5 &
-    pause=$!
-    shown=
-    if ((pressed >= 25)); then
-        shown=$(/usr/bin/python3 "$here/screen_text.py" 2>/dev/null || true)
-    fi
-    wait "$pause"
-    if [[ $shown == *Максимум* ]]; then
+step_to_the_end() {
+    for pressed in $(seq 40); do
         press step F8
-        sleep 2.5
-        break
-    fi
-done
-/usr/bin/python3 "$here/screen_text.py" >"$work/screen-after-manual" || true
-# An automatic run to its end: 37 steps at a step a second.
-press auto F7
-sleep 38
-quiet 5
-/usr/bin/python3 "$here/screen_text.py" >"$work/screen-after-auto" || true
+        sleep 2.5 &
+        local pause=$! shown=
+        if ((pressed >= 25)); then
+            shown=$(/usr/bin/python3 "$here/screen_text.py" 2>/dev/null || true)
+        fi
+        wait "$pause"
+        if [[ $shown == *Максимум* ]]; then
+            step
+            break
+        fi
+    done
+    /usr/bin/python3 "$here/screen_text.py" >"$work/screen-after-manual" || true
+}
+
+if [ "$scene" = tour ]; then
+    # The pace keys, a few steps by hand with one taken back, then Tab round the controls
+    # back to the screen area, waiting for each to be said, with what the boxes hold then
+    # recorded. A button says its work and every key for it: Pause's takes some 13 s
+    # under load.
+    press pace minus
+    quiet 8
+    press pace plus
+    quiet 8
+    press step F5
+    sleep 2.5
+    for _ in 1 2 3 4 5 6; do step; done
+    press back BackSpace
+    quiet 8
+    /usr/bin/python3 "$here/box_values.py" >"$work/boxes-at-tab" || true
+    for _ in 1 2 3 4; do
+        press tab Tab
+        quiet 25
+    done
+    # An automatic run to its end: 37 steps at a step a second.
+    press stop F6
+    quiet 8
+    press auto F7
+    sleep 38
+    quiet 5
+    /usr/bin/python3 "$here/screen_text.py" >"$work/screen-after-auto" || true
+else
+    press step F5
+    sleep 2.5
+    step_to_the_end
+fi
 echo "$(now) end -" >>"$keys"
 # Orca writes its log through a buffer, which it empties as it ends.
 orca_pid=$(pgrep -P "$orca_namespace" | head -n 1) || true
 [ -z "$orca_pid" ] || kill "$orca_pid" 2>/dev/null || true
 timeout 10 tail --pid="$orca_namespace" -f /dev/null 2>/dev/null || true
 
-/usr/bin/python3 "$here/orca_heard.py" "$work" "$(orca --version | grep -o '[0-9][0-9.]*' | head -n 1)"
+/usr/bin/python3 "$here/orca_heard.py" "$work" "$scene" "$(orca --version | grep -o '[0-9][0-9.]*' | head -n 1)"
