@@ -236,11 +236,12 @@ if scene == 'manual':
     screen = open(os.path.join(work, 'screen-after-manual'), encoding='utf-8').read()
     maximum = re.search(r'Максимум = *(\d)', screen)
     check(maximum, 'the manual run did not end with the maximum on the screen: %r' % screen)
+for what, key, start, stop in steps:
+    for u in within(start, stop):
+        if not echo(u):
+            check(news_heard(u), 'F8 at %.2f: its news was cut: %s' % (start % 100000, show(u)))
+# Orca 43 says the notification's role before it, a word of Orca's own.
 if orca_major >= 48:
-    for what, key, start, stop in steps:
-        for u in within(start, stop):
-            if not echo(u):
-                check(news_heard(u), 'F8 at %.2f: its news was cut: %s' % (start % 100000, show(u)))
     for text, length in sorted(lengths.items()):
         check(length <= LONGEST_SENTENCE, 'a sentence of %.2f s: %r' % (length, text))
 
