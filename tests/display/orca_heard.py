@@ -35,36 +35,48 @@ def seconds(stamp, micro):
     return t.hour * 3600 + t.minute * 60 + t.second + int(micro) / 1e6
 
 
-def utterances():
-    """What Orca gave speech-dispatcher, in order: when it came, and, if it was played,
-    each mark's play time. Speech dropped from the queue unplayed has no marks."""
-    said, playing, first_unplayed, last = [], None, 0, 0.0
+def dated_lines():
+    """speech-dispatcher's lines with their times. It reads the second before the
+    microsecond: a line written as a second turns can bear the second before with the
+    new second's microsecond, a second early. Its lines come in order, so such a line
+    shows as one dated before the line above it, or as one a second and a moment before
+    the line below it."""
+    lines = []
     with open(os.path.join(work, 'speech-dispatcher.log'), encoding='utf-8', errors='replace') as log:
         for line in log:
             m = SD_LINE.match(line)
-            if not m:
-                continue
-            at, rest = seconds(m.group(1), m.group(2)), m.group(3)
-            # speech-dispatcher reads the second and the microsecond apart: just after a
-            # second turns, a line can bear the second before. Its lines come in order.
-            if at < last - 0.5:
-                at += 1
-            last = at
-            if rest.startswith('Queueing message |<speak>'):
-                ssml = rest.split('|', 2)[1]
-                said.append({'sent': at, 'ssml': ssml, 'played': {}, 'words': []})
-            elif rest.startswith('Command sent to output module: |<speak>'):
-                # Matched by its marks: speech-dispatcher spells punctuation out in the text.
-                ssml = rest.split('|', 2)[1]
-                marks = [m for m in MARK.findall(ssml) if not m.startswith('__spd_')]
-                playing = next((u for u in said[first_unplayed:]
-                                if not u['words'] and MARK.findall(u['ssml']) == marks), None)
-                if playing:
-                    first_unplayed = said.index(playing) + 1
-                    parts = MARK.split(ssml.replace('<speak>', '').replace('</speak>', ''))
-                    playing['words'] = [(parts[i], parts[i + 1]) for i in range(1, len(parts), 2)]
-            elif rest.startswith('speak_queue reporting index mark |') and playing:
-                playing['played'].setdefault(rest.split('|')[1], at)
+            if m:
+                lines.append([seconds(m.group(1), m.group(2)), m.group(3)])
+    turn = 0.05  # s: how soon after a second's turn a line may bear the second before
+    for i, line in enumerate(lines):
+        early_before_last = i > 0 and line[0] < lines[i - 1][0] - 0.5
+        early_before_next = (i + 1 < len(lines) and line[0] % 1 < turn
+                             and 0 <= lines[i + 1][0] - (line[0] + 1) < turn)
+        if early_before_last or early_before_next:
+            line[0] += 1
+    return lines
+
+
+def utterances():
+    """What Orca gave speech-dispatcher, in order: when it came, and, if it was played,
+    each mark's play time. Speech dropped from the queue unplayed has no marks."""
+    said, playing, first_unplayed = [], None, 0
+    for at, rest in dated_lines():
+        if rest.startswith('Queueing message |<speak>'):
+            ssml = rest.split('|', 2)[1]
+            said.append({'sent': at, 'ssml': ssml, 'played': {}, 'words': []})
+        elif rest.startswith('Command sent to output module: |<speak>'):
+            # Matched by its marks: speech-dispatcher spells punctuation out in the text.
+            ssml = rest.split('|', 2)[1]
+            marks = [m for m in MARK.findall(ssml) if not m.startswith('__spd_')]
+            playing = next((u for u in said[first_unplayed:]
+                            if not u['words'] and MARK.findall(u['ssml']) == marks), None)
+            if playing:
+                first_unplayed = said.index(playing) + 1
+                parts = MARK.split(ssml.replace('<speak>', '').replace('</speak>', ''))
+                playing['words'] = [(parts[i], parts[i + 1]) for i in range(1, len(parts), 2)]
+        elif rest.startswith('speak_queue reporting index mark |') and playing:
+            playing['played'].setdefault(rest.split('|')[1], at)
     for u in said:
         u['text'] = html.unescape(MARK.sub('', u['ssml'].replace('<speak>', '').replace('</speak>', ''))).strip()
         marks = [mark for mark, _ in u['words']]
