@@ -127,9 +127,11 @@ private slots:
     void newPaceMovesTheWait()
     {
         WindowDriver window;
-        window.click(QStringLiteral("bbAuto"));
+        // Started before the click that starts the wait, so that it never measures less
+        // than the wait has run (started after, it failed under Wine by 2 ms).
         QElapsedTimer clock;
         clock.start();
+        window.click(QStringLiteral("bbAuto"));
         QTest::qWait(300);
         QTest::keyClick(&window.mainWindow, Qt::Key_Minus);
         const auto remaining = window.timer()->remaining().count();
@@ -147,9 +149,9 @@ private slots:
         WindowDriver window;
         window.click(QStringLiteral("bbAuto"));
         QTest::qWait(700);
-        QTest::keyClick(&window.mainWindow, Qt::Key_Plus);
         QElapsedTimer clock;
         clock.start();
+        QTest::keyClick(&window.mainWindow, Qt::Key_Plus);
         QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == 7; }, 300));
         QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == 8; }, 1000));
         QVERIFY2(clock.elapsed() >= 500, qPrintable(QString::number(clock.elapsed())));
