@@ -9,8 +9,9 @@ namespace {
 const QString steppedBack = QStringLiteral("Шаг назад.");
 } // namespace
 
-Run::Run(RandomDraw random, Pace::Interval pace)
-    : draws(std::move(random)), program([this](int range) { return draws.draw(range); }), automaticPace(pace)
+Run::Run(RandomDraw random, Pace::Interval pace, Pace::Interval overhead)
+    : draws(std::move(random)), program([this](int range) { return draws.draw(range); }), automaticPace(pace),
+      sentenceOverhead(overhead)
 {}
 
 std::optional<Picture> Run::start()
@@ -99,14 +100,15 @@ Picture Run::advance()
     return picture;
 }
 
-// A tick leaves out what is not worth the time, and at a pace faster than the normal one
-// all but the essential. What the step before told is not told again.
+// A tick leaves out what is not worth the time, and where a step leaves less time for the
+// words than the normal pace does, all but the essential. What the step before told is
+// not told again.
 Picture Run::announced(Picture picture, Played played)
 {
     const Speech& speech = picture.speech;
     if (played == Played::ByHand)
         picture.announcement = speech.news;
-    else if (speech.essential || automaticPace.interval() >= Pace::normal)
+    else if (speech.essential || automaticPace.interval() - sentenceOverhead >= Pace::normal)
         picture.announcement = speech.automatic;
     else
         picture.announcement.clear();

@@ -25,11 +25,13 @@ struct ButtonStates
 // A command the buttons do not allow does nothing. A command that plays a step (or
 // ends the run) yields the new picture, with what a screen reader is to say of it: the
 // step's news when taken by hand, its automatic form after a tick (only the essential at a
-// pace faster than the normal one).
+// pace faster than the normal one). A screen reader that takes `overhead` longer
+// over every sentence than its words leaves that much less of each step's time for them.
 class Run
 {
 public:
-    explicit Run(RandomDraw random, Pace::Interval pace = Pace::normal);
+    explicit Run(RandomDraw random, Pace::Interval pace = Pace::normal,
+                 Pace::Interval overhead = Pace::Interval(0));
     // The program draws through the run's kept draws, which it holds by address.
     Q_DISABLE_COPY_MOVE(Run)
 
@@ -75,6 +77,7 @@ private:
     KeptDraws draws;
     Program program;
     Pace automaticPace;
+    Pace::Interval sentenceOverhead;
     Mode mode = Mode::Idle;
     // Before each step of this run, in order.
     QList<Before> steps;

@@ -13,6 +13,10 @@
 class RunDriver
 {
 public:
+    RunDriver() = default;
+    // A run told that a screen reader takes `overhead` longer over each sentence.
+    explicit RunDriver(Pace::Interval overhead) : run(random.draw(), Pace::normal, overhead) {}
+
     void supplyCells(const QList<int>& values) { random.feedCells(values); }
 
     // "Start", "Next", "Stop", "Auto", "Pause", "Back" or "tick".

@@ -5,6 +5,33 @@
 #include <QAccessible>
 #include <QApplication>
 
+// The sentences shown as notifications while it lives, as Orca 43 hears them: the name
+// of each notification as it is shown.
+class NotificationsShown : public QObject
+{
+public:
+    NotificationsShown() { qApp->installEventFilter(this); }
+
+    // What was shown since the last call, joined by "|".
+    QString takeSentences()
+    {
+        const QString taken = sentences.join(QLatin1Char('|'));
+        sentences.clear();
+        return taken;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("Notification"))
+            sentences << static_cast<QWidget*>(watched)->accessibleName();
+        return false;
+    }
+
+private:
+    QStringList sentences;
+};
+
 // What a screen reader is told: names for every control, and for the listing, the
 // cells and the boxes, what their colours show.
 class AccessibilityTest : public QObject
@@ -20,6 +47,40 @@ private:
 
 private slots:
     void initTestCase() { setUpLook(); }
+
+    // An automatic run at a step a second tells a screen reader what a run told of the
+    // screen reader's own time over each sentence says, step by step. Orca 43, which Qt
+    // 6.4's notifications reach, says each one's role first, about a second more a
+    // sentence: there only the essential is said. (Qt 6.8's announcements, which add
+    // nothing, reach only a screen reader's bus: tst_announcements hears them.)
+    void automaticRunLeavesTimeForTheRoleWord()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt 6.8 announces without a notification to see here");
+#else
+        const Pace::Interval roleWord(1000);
+        WindowDriver window;
+        RunDriver run(roleWord);
+        const QList<int> values{2, 3, 4, 5, 5};
+        window.supplyCells(values);
+        run.supplyCells(values);
+        NotificationsShown shown;
+        QStringList windowSaid, runSaid;
+        window.click(QStringLiteral("bbAuto"));
+        run.command(QStringLiteral("Auto"));
+        for (int guard = 0; guard < 100 && run.run.isAutomatic(); ++guard) {
+            windowSaid << shown.takeSentences();
+            runSaid << run.shown.announcement;
+            window.tick();
+            run.command(QStringLiteral("tick"));
+        }
+        windowSaid << shown.takeSentences();
+        runSaid << run.shown.announcement;
+        QCOMPARE(windowSaid, runSaid);
+        QVERIFY(runSaid.contains(QStringLiteral("MAX = 5.")));
+        QVERIFY(!runSaid.contains(QStringLiteral("3 больше 2.")));
+#endif
+    }
 
     void everyControlHasAName()
     {

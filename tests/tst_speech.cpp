@@ -23,10 +23,11 @@ private:
     // Every array of five values from 2 to 5, in turn.
     static constexpr int everyArray = 4 * 4 * 4 * 4 * 4;
 
-    std::map<QString, double> measured; // seconds
-    // Per pace (ms): the longest a sentence waited after its step, and how long after
-    // the last step the result ended.
-    std::map<int, std::pair<double, double>> worst;
+    // Seconds, by the role word said first ("" for none) and the sentence.
+    std::map<QString, std::map<QString, double>> measured;
+    // Per role word and pace (ms): the longest a sentence waited after its step, and how
+    // long after the last step the result ended.
+    std::map<std::pair<QString, int>, std::pair<double, double>> worst;
 
     static QList<int> array(int number)
     {
@@ -46,9 +47,10 @@ private:
 
     // What a screen reader is told after Start or Auto and each step up to the run's end,
     // one entry a step, empty where the step says nothing.
-    static QStringList heardInRun(const QList<int>& values, bool automatic, int pace = 1000)
+    static QStringList heardInRun(const QList<int>& values, bool automatic, int pace = 1000,
+                                  Pace::Interval overhead = Pace::Interval(0))
     {
-        RunDriver run;
+        RunDriver run(overhead);
         setPace(run.run.pace(), pace);
         run.supplyCells(values);
         run.command(automatic ? QStringLiteral("Auto") : QStringLiteral("Start"));
@@ -84,11 +86,12 @@ private:
         return said;
     }
 
-    double spokenFor(const QString& sentence)
+    double spokenFor(const QString& sentence, const QString& role = QString())
     {
-        if (const auto known = measured.find(sentence); known != measured.end())
+        auto& lengths = measured[role];
+        if (const auto known = lengths.find(sentence); known != lengths.end())
             return known->second;
-        return measured[sentence] = soundLength(sentence);
+        return lengths[sentence] = soundLength(role + sentence);
     }
 
     // The length of the sound espeak-ng makes of `sentence`: 16-bit mono samples after a
@@ -132,10 +135,14 @@ private slots:
     // An automatic run's sentences queued as Orca queues them, each after the one before
     // it and not before its step: each is begun before the step after next is played, and
     // the result is heard within three seconds of the last step. Orca first echoes F7.
+    // Orca 43 says each notification's role first, in Russian or, without a Russian
+    // locale, in English: a run told of that second more keeps up with it too.
     void automaticRunKeepsUp_data()
     {
         QTest::addColumn<QList<int>>("values");
-        QTest::addColumn<int>("pace"); // ms a step
+        QTest::addColumn<int>("pace");     // ms a step
+        QTest::addColumn<QString>("role"); // said before each sentence
+        QTest::addColumn<int>("overhead"); // ms the run is told each sentence takes more
         const std::pair<const char*, QList<int>> arrays[] = {
             {"a new maximum at 2", {3, 5, 2, 4, 2}},
             {"a new maximum at every step but the last", {2, 3, 4, 5, 5}},
@@ -144,16 +151,29 @@ private slots:
             {"all equal", {4, 4, 4, 4, 4}},
             {"the longest values", {4, 4, 4, 5, 4}},
         };
-        for (const int pace : {500, 1000, 2000, 3000, 5000}) {
-            for (const auto& [name, values] : arrays)
-                QTest::addRow("%s, %d ms", name, pace) << values << pace;
+        const std::tuple<const char*, QString, int> screenReaders[] = {
+            {"Orca 48", QString(), 0},
+            {"Orca 43", QStringLiteral("уведомление "), 1000},
+            {"Orca 43 in English", QStringLiteral("notification "), 1000},
+        };
+        for (const auto& [reader, role, overhead] : screenReaders) {
+            for (const int pace : {500, 1000, 2000, 3000, 5000}) {
+                // At the fastest pace Orca 43 falls behind on the values alone, with its
+                // role word ("notification 3." takes 1.5 s of every two steps' second).
+                if (overhead > 0 && pace < 1000)
+                    continue;
+                for (const auto& [name, values] : arrays)
+                    QTest::addRow("%s, %s, %d ms", reader, name, pace) << values << pace << role << overhead;
+            }
         }
     }
     void automaticRunKeepsUp()
     {
         QFETCH(QList<int>, values);
         QFETCH(int, pace);
-        const QStringList heard = heardInRun(values, true, pace);
+        QFETCH(QString, role);
+        QFETCH(int, overhead);
+        const QStringList heard = heardInRun(values, true, pace, Pace::Interval(overhead));
         const double step = pace / 1000.0;
         static const double echoOfF7 = soundLength(QStringLiteral("F7"));
         double spoken = echoOfF7;
@@ -167,14 +187,14 @@ private slots:
                      qPrintable(QStringLiteral("\"%1\" begun %2 s after its step")
                                     .arg(heard[played])
                                     .arg(begun - double(played) * step, 0, 'f', 2)));
-            spoken = begun + spokenFor(heard[played]);
+            spoken = begun + spokenFor(heard[played], role);
         }
         const int maximum = *std::max_element(values.begin(), values.end());
         QCOMPARE(heard.last(), QStringLiteral("Конец, максимум %1.").arg(maximum));
         const double lastStep = double(heard.size() - 1) * step;
         QVERIFY2(spoken <= lastStep + resultHeardWithin,
                  qPrintable(QStringLiteral("result heard %1 s after the last step").arg(spoken - lastStep)));
-        auto& [longestWait, lastHeard] = worst[pace];
+        auto& [longestWait, lastHeard] = worst[{role, pace}];
         longestWait = std::max(longestWait, latest);
         lastHeard = std::max(lastHeard, spoken - lastStep);
     }
@@ -183,7 +203,7 @@ private slots:
     void cleanupTestCase()
     {
         std::vector<std::pair<double, QString>> table;
-        for (const auto& [sentence, seconds] : measured)
+        for (const auto& [sentence, seconds] : measured[QString()])
             table.emplace_back(seconds, sentence);
         std::sort(table.begin(), table.end());
         for (const auto& [seconds, sentence] : table)
@@ -191,10 +211,10 @@ private slots:
         if (!table.empty())
             qInfo("%zu sentences: shortest %.2f s, median %.2f s, longest %.2f s", table.size(),
                   table.front().first, table[table.size() / 2].first, table.back().first);
-        for (const auto& [pace, figures] : worst)
-            qInfo("automatic run at %d ms a step: a sentence begun at most %.2f s after its step, the "
-                  "result ended at most %.2f s after the last step",
-                  pace, figures.first, figures.second);
+        for (const auto& [reader, figures] : worst)
+            qInfo("automatic run at %d ms a step, \"%s\" said first: a sentence begun at most %.2f s after "
+                  "its step, the result ended at most %.2f s after the last step",
+                  reader.second, qPrintable(reader.first), figures.first, figures.second);
     }
 };
 

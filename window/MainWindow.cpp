@@ -108,7 +108,8 @@ QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 
 } // namespace
 
-MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace) : run(std::move(random), startPace)
+MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace)
+    : run(std::move(random), startPace, announcementOverhead())
 {
     showPanelsAsGroupings();
     setWindowTitle(windowCaption);

@@ -267,7 +267,7 @@ if maximum:
 # The automatic run: speech keeps up with the window.
 automatic = [u for what, _, start, stop in windows if what == 'auto'
              for u in within(start, stop) if not echo(u)]
-check(automatic or orca_major < 48 or 'auto' not in played, 'the automatic run: nothing sent to speech')
+check(automatic or 'auto' not in played, 'the automatic run: nothing sent to speech')
 if automatic:
     behind = max((u['begin'] or u['sent'] + 99) - u['sent'] for u in automatic)
     print('orca_heard: automatic run: %d sentences, the longest wait before one sounded %.1f s' %
@@ -278,15 +278,13 @@ if automatic:
         last = automatic[-1]
         if last['end']:
             print('orca_heard: the run\'s end heard %.1f s after its last step' % (last['end'] - last['sent']))
-        if orca_major >= 48:
-            check(last['full'] and maximum.group(1) in last['text'] and last['end'] - last['sent'] <= LAST_HEARD_WITHIN,
-                  'the automatic run\'s end with the maximum %s not heard within %.0f s: %s'
-                  % (maximum.group(1), LAST_HEARD_WITHIN, show(last)))
-    if orca_major >= 48:
-        for u in automatic:
-            # Started before the window has moved two steps on: at most one step behind.
-            check(u['begin'] and u['begin'] - u['sent'] < 2 * AUTOMATIC_PACE,
-                  'the automatic run: speech more than a step behind: %s' % show(u))
+        check(last['full'] and maximum.group(1) in last['text'] and last['end'] - last['sent'] <= LAST_HEARD_WITHIN,
+              'the automatic run\'s end with the maximum %s not heard within %.0f s: %s'
+              % (maximum.group(1), LAST_HEARD_WITHIN, show(last)))
+    for u in automatic:
+        # Started before the window has moved two steps on: at most one step behind.
+        check(u['begin'] and u['begin'] - u['sent'] < 2 * AUTOMATIC_PACE,
+              'the automatic run: speech more than a step behind: %s' % show(u))
 
 for why in failures:
     print('orca_heard: FAILED: ' + why)
