@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -44,6 +45,28 @@ private slots:
         timer.setEnabled(true);
         QVERIFY(ticks.wait(2000));
         QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // The system's timer may end its wait early by its own clock (Windows counts in
+    // coarser ticks); the step still comes no sooner than the interval.
+    void earlySystemTimerDoesNotMakeTheTickEarly()
+    {
+        StepTimer timer(nullptr);
+        auto* systemTimer = timer.findChild<QTimer*>();
+        QVERIFY(systemTimer);
+        QSignalSpy ticks(&timer, &StepTimer::timeout);
+        QElapsedTimer clock;
+        clock.start();
+        timer.setEnabled(true);
+        QTest::qWait(900);
+        QMetaObject::invokeMethod(systemTimer, "timeout");
+        QCOMPARE(ticks.count(), 0);
+        QVERIFY(ticks.wait(1000));
+        QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(ticks.count(), 1);
+        clock.start();
+        QVERIFY(ticks.wait(2000));
+        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
     }
 
     // A new interval moves the wait under way to end that long after it began, and

@@ -9,7 +9,7 @@ namespace {
 constexpr std::chrono::milliseconds defaultInterval = 1000ms;
 }
 
-StepTimer::StepTimer(QObject* parent) : QObject(parent), m_interval(defaultInterval)
+StepTimer::StepTimer(QObject* parent) : QObject(parent), m_timer(this), m_interval(defaultInterval)
 {
     // A coarse timer may fire up to 5% early; the pace must never be early.
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -37,11 +37,19 @@ void StepTimer::setInterval(std::chrono::milliseconds interval)
         m_timer.start(std::max(m_interval - std::chrono::milliseconds(m_waited.elapsed()), 0ms));
 }
 
-// A moved wait is a one-off: the waits after it are the interval again.
+// The system's timer counts in its own ticks: on Windows it may end a wait a fraction
+// of a millisecond before this clock says the interval has passed (under Wine 999 ms
+// for 1000). What is left is waited out, so that a step is never early. Every wait after
+// a step is the interval, whatever the last one was (a moved wait is a one-off).
 void StepTimer::tick()
 {
-    if (m_timer.intervalAsDuration() != m_interval)
-        m_timer.start(m_interval);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        m_interval - std::chrono::nanoseconds(m_waited.nsecsElapsed()));
+    if (left > 0ms) {
+        m_timer.start(left);
+        return;
+    }
+    m_timer.start(m_interval);
     m_waited.start();
     emit timeout();
 }
