@@ -92,8 +92,10 @@ build_beside() {
 in_background timed "the build" build_beside
 build=$!
 timed "the sanitizer build" nice -n 10 cmake --build build-sanitize
+# The path is quoted: the sanitizers split their options at commas and spaces, which a
+# folder's name may hold.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-    LSAN_OPTIONS=suppressions=$PWD/tests/lsan-qt.supp \
+    LSAN_OPTIONS="suppressions='$PWD/tests/lsan-qt.supp'" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     timed "the tests under the sanitizers" run_suites build-sanitize
 wait "$build"
