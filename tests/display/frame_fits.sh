@@ -22,7 +22,10 @@ export XDG_CONFIG_HOME=$work/config
 
 case $manager in
 openbox) openbox --sm-disable 2>"$work/manager.log" & ;;
-xfwm4) xfwm4 --compositor=off --sm-client-disable 2>"$work/manager.log" & ;;
+# xfwm4's accessibility bridge would start an accessibility bus, whose daemon outlived
+# the check holding its output open when the launcher lost the X server first (a
+# 120 s timeout after both checks had passed); nothing here needs it.
+xfwm4) NO_AT_BRIDGE=1 xfwm4 --compositor=off --sm-client-disable 2>"$work/manager.log" & ;;
 esac
 started+=($!)
 # The window manager has taken over the screen once it names its check window.
