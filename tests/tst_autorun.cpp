@@ -135,10 +135,7 @@ private slots:
         QTest::qWait(300);
         QTest::keyClick(&window.mainWindow, Qt::Key_Minus);
         const auto remaining = window.timer()->remaining().count();
-        // The timer reads its own clock, which on Windows may count in system ticks of up
-        // to 15.6 ms (under Wine it read 1-2 ms apart from this one).
-        const qint64 timerClockStep = 16;
-        QVERIFY2(remaining <= 1700 + timerClockStep && remaining >= 2000 - clock.elapsed() - timerClockStep,
+        QVERIFY2(remaining <= 1700 && remaining >= 2000 - clock.elapsed(),
                  qPrintable(QStringLiteral("%1 ms left").arg(remaining)));
         window.tick();
         QVERIFY2(window.timer()->remaining().count() > 1900,

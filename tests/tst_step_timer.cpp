@@ -83,9 +83,10 @@ private slots:
         QFETCH(int, waited);
         QFETCH(int, interval);
         StepTimer timer(nullptr);
+        // Started before the wait, so that it never measures less than the wait has run.
         QElapsedTimer clock;
-        timer.setEnabled(true);
         clock.start();
+        timer.setEnabled(true);
         QTest::qWait(waited);
         timer.setInterval(std::chrono::milliseconds(interval));
         const auto remaining = timer.remaining().count();

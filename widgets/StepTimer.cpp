@@ -28,6 +28,15 @@ void StepTimer::setEnabled(bool enabled)
     }
 }
 
+// By the clock the step is checked against (the system's timer may count otherwise): the
+// wait under way ends that long after it began, however it was moved or resumed.
+std::chrono::milliseconds StepTimer::remaining() const
+{
+    if (!enabled())
+        return -1ms;
+    return std::max(m_interval - std::chrono::milliseconds(m_waited.elapsed()), 0ms);
+}
+
 // The elapsed time is rounded down, so the moved wait never ends early; a wait whose new
 // end has passed ends at once, with one tick.
 void StepTimer::setInterval(std::chrono::milliseconds interval)

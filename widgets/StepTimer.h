@@ -20,7 +20,7 @@ public:
     void setEnabled(bool enabled);
     int interval() const { return int(m_interval.count()); }
     void setInterval(std::chrono::milliseconds interval);
-    std::chrono::milliseconds remaining() const { return m_timer.remainingTimeAsDuration(); }
+    std::chrono::milliseconds remaining() const;
 
 signals:
     void timeout();
