@@ -64,7 +64,9 @@ shown() {
     "$program" "$@" 2>/dev/null &
     local pid=$!
     started+=("$pid")
-    window=$(timeout "$started_within" xdotool search --sync --onlyvisible --all --pid "$pid" --classname "^arraymax$" | head -n 1)
+    # Searched again until found: xdotool walks the window tree and dies of a BadWindow
+    # when a window goes while it walks, as the last program's may (seen under load).
+    window=$(timeout "$started_within" bash -c 'until xdotool search --onlyvisible --all --pid "$1" --classname "^arraymax$" 2>/dev/null | head -n 1 | grep .; do sleep 0.1; done' - "$pid")
     # Framed: the window manager has said how wide the frame is.
     timeout "$started_within" bash -c "until xprop -id $window _NET_FRAME_EXTENTS | grep -q ' = '; do sleep 0.1; done"
     xdotool windowfocus --sync "$window"
