@@ -43,7 +43,7 @@ void StepTimer::setInterval(std::chrono::milliseconds interval)
 {
     m_interval = interval;
     if (enabled())
-        m_timer.start(std::max(m_interval - std::chrono::milliseconds(m_waited.elapsed()), 0ms));
+        m_timer.start(remaining());
 }
 
 // The system's timer counts in its own ticks: on Windows it may end a wait a fraction
