@@ -29,7 +29,8 @@ void StepTimer::setEnabled(bool enabled)
 }
 
 // By the clock the step is checked against (the system's timer may count otherwise): the
-// wait under way ends that long after it began, however it was moved or resumed.
+// wait under way ends that long after it began, however it was moved or resumed. The
+// elapsed time is rounded down, so what is left is never too little.
 std::chrono::milliseconds StepTimer::remaining() const
 {
     if (!enabled())
@@ -37,8 +38,8 @@ std::chrono::milliseconds StepTimer::remaining() const
     return std::max(m_interval - std::chrono::milliseconds(m_waited.elapsed()), 0ms);
 }
 
-// The elapsed time is rounded down, so the moved wait never ends early; a wait whose new
-// end has passed ends at once, with one tick.
+// The moved wait never ends early; a wait whose new end has passed ends at once, with one
+// tick.
 void StepTimer::setInterval(std::chrono::milliseconds interval)
 {
     m_interval = interval;
@@ -52,9 +53,7 @@ void StepTimer::setInterval(std::chrono::milliseconds interval)
 // a step is the interval, whatever the last one was (a moved wait is a one-off).
 void StepTimer::tick()
 {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        m_interval - std::chrono::nanoseconds(m_waited.nsecsElapsed()));
-    if (left > 0ms) {
+    if (const auto left = remaining(); left > 0ms) {
         m_timer.start(left);
         return;
     }
