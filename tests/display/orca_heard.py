@@ -40,7 +40,8 @@ def dated_lines():
     microsecond: a line written as a second turns can bear the second before with the
     new second's microsecond, a second early. Its lines come in order, so such a line
     shows as one dated before the line above it, or as one a second and a moment before
-    the line below it."""
+    the line below it; lines written together as it turns all bear it, so they are mended
+    from the last, which the line below it shows."""
     lines = []
     with open(os.path.join(work, 'speech-dispatcher.log'), encoding='utf-8', errors='replace') as log:
         for line in log:
@@ -48,11 +49,11 @@ def dated_lines():
             if m:
                 lines.append([seconds(m.group(1), m.group(2)), m.group(3)])
     turn = 0.05  # s: how soon after a second's turn a line may bear the second before
-    for i, line in enumerate(lines):
-        early_before_last = i > 0 and line[0] < lines[i - 1][0] - 0.5
-        early_before_next = (i + 1 < len(lines) and line[0] % 1 < turn
-                             and 0 <= lines[i + 1][0] - (line[0] + 1) < turn)
-        if early_before_last or early_before_next:
+    for line, below in reversed(list(zip(lines, lines[1:]))):
+        if line[0] % 1 < turn and 0 <= below[0] - (line[0] + 1) < turn:
+            line[0] += 1
+    for above, line in zip(lines, lines[1:]):
+        if line[0] < above[0] - 0.5:
             line[0] += 1
     return lines
 
