@@ -24,6 +24,27 @@ const char* const listingText[ListingLines] = {
     "  writeln('Максимум = ', max);",
     "end.",
 };
+
+// Read as a teacher reads the program aloud.
+const char* const statementWords[ListingLines] = {
+    "program lab1",
+    "var",
+    "m, массив от 1 до 5 из integer",
+    "x и max, integer",
+    "begin",
+    "randomize",
+    "цикл for, x от 1 до 5",
+    "m x присвоить random 4 плюс 2",
+    "цикл for, x от 1 до 5",
+    "write m x, ширина 5",
+    "writeln",
+    "max присвоить m 1",
+    "цикл for, x от 2 до 5",
+    "если m x больше max",
+    "max присвоить m x",
+    "writeln, строка Максимум равно, и max",
+    "end",
+};
 } // namespace
 
 QString listingLine(int line)
@@ -38,4 +59,10 @@ QString spokenStatement(int line)
     if (statement.endsWith(QLatin1Char(';')))
         statement.chop(1);
     return statement;
+}
+
+QString statementInWords(int line)
+{
+    assert(line >= 1 && line <= ListingLines);
+    return QString::fromUtf8(statementWords[line - 1]);
 }

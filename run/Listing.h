@@ -11,3 +11,6 @@ constexpr int ListingLines = 17;
 QString listingLine(int line);
 // The statement on line `line` as it is read out: blanks collapsed, no closing semicolon.
 QString spokenStatement(int line);
+// The statement on line `line` as a screen reader is given it: in words, with no bracket,
+// colon or quote for it to name aloud.
+QString statementInWords(int line);

@@ -12,11 +12,11 @@ namespace {
 const QString paceSentence = QStringLiteral("Темп: %1 на шаг%2.");
 const QString slowest = QStringLiteral(", самый медленный");
 const QString fastest = QStringLiteral(", самый быстрый");
-const QString spokenPace = QStringLiteral("%1 на шаг.");
+const QString spokenPace = QStringLiteral("%1 на шаг");
 // At either end of the list, where a key changes nothing.
 const QString spokenBound = QStringLiteral("%1, предел.");
 // Said so rather than "0,5 секунды", which takes as long as a whole sentence.
-const QString halfASecond = QStringLiteral("Полсекунды");
+const QString halfASecond = QStringLiteral("полсекунды");
 
 // A number of seconds in Russian words, with the form of "секунда" it takes.
 QString inSeconds(Pace::Interval interval)
@@ -81,8 +81,26 @@ QString Pace::description() const
 
 QString Pace::announcement() const
 {
-    const QString seconds = interval() == Interval(500) ? halfASecond : inSeconds(interval());
-    return (atEitherEnd() ? spokenBound : spokenPace).arg(seconds);
+    QString sentence = atEitherEnd() ? spokenBound.arg(spokenSeconds()) : perStep() + QLatin1Char('.');
+    sentence[0] = sentence[0].toUpper();
+    return sentence;
+}
+
+QString Pace::briefAnnouncement() const
+{
+    QString sentence = spokenSeconds() + QLatin1Char('.');
+    sentence[0] = sentence[0].toUpper();
+    return sentence;
+}
+
+QString Pace::perStep() const
+{
+    return spokenPace.arg(spokenSeconds());
+}
+
+QString Pace::spokenSeconds() const
+{
+    return interval() == Interval(500) ? halfASecond : inSeconds(interval());
 }
 
 bool Pace::atEitherEnd() const

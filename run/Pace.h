@@ -31,9 +31,15 @@ public:
     QString description() const;
     // The pace as a screen reader says it, short and with no colon: "2 секунды на шаг."
     QString announcement() const;
+    // The pace within a sentence: "2 секунды на шаг".
+    QString perStep() const;
+    // The pace in the fewest words, where there is time for no more: "Полсекунды."
+    QString briefAnnouncement() const;
 
 private:
     bool atEitherEnd() const;
+    // "2 секунды", or a half as a word.
+    QString spokenSeconds() const;
 
     const Interval* current;
 };

@@ -7,7 +7,7 @@ namespace {
 // What a box shows before the run writes it.
 const QString unknownValue = QStringLiteral("?!");
 const QString currentStatement = QStringLiteral("текущий оператор");
-const QString statementInFull = QStringLiteral("Строка %1: %2. %3");
+const QString statementInFull = QStringLiteral("Строка %1, %2. %3");
 const QString noRun = QStringLiteral("Программа не выполняется.");
 const QString screenIs = QStringLiteral("вывод программы");
 const QString valueHeld = QStringLiteral("%1 = %2");
@@ -15,12 +15,10 @@ const QString valueHeld = QStringLiteral("%1 = %2");
 
 Picture::Picture()
 {
-    x.variable = x.said = QStringLiteral("X");
-    max.variable = max.said = QStringLiteral("MAX");
-    for (int i = 1; i <= Cells; ++i) {
-        cells[i].variable = QStringLiteral("M[%1]").arg(i);
+    x.said = QStringLiteral("X");
+    max.said = QStringLiteral("MAX");
+    for (int i = 1; i <= Cells; ++i)
         cells[i].said = QStringLiteral("M%1").arg(i);
-    }
 }
 
 QString caption(const Box& box)
@@ -30,8 +28,7 @@ QString caption(const Box& box)
 
 QString spokenName(const Box& box)
 {
-    return box.value ? QStringLiteral("%1 = %2").arg(box.variable).arg(*box.value)
-                     : box.variable + QStringLiteral(" не задано");
+    return box.value ? valueHeld.arg(box.said).arg(*box.value) : box.said + QStringLiteral(" не задано");
 }
 
 QString meaning(Access access)
@@ -78,9 +75,9 @@ QString lineDescription(const Picture& picture, int line)
 QString stepInFull(const Picture& picture)
 {
     if (picture.currentLine == 0)
-        return picture.speech.news.isEmpty() ? noRun : picture.speech.news;
+        return picture.speech.full.isEmpty() ? noRun : picture.speech.full;
     return statementInFull.arg(picture.currentLine)
-        .arg(spokenStatement(picture.currentLine), picture.speech.news);
+        .arg(statementInWords(picture.currentLine), picture.speech.full);
 }
 
 // Only the values set: before a run and after it, what the area is.

@@ -29,8 +29,7 @@ enum class Access {
 // A box showing one variable: a cell of m, X or MAX.
 struct Box
 {
-    QString variable;         // as the learner reads it: "M[3]", "X", "MAX"
-    QString said;             // as a screen reader is given it, brackets being named aloud: "M3"
+    QString said;             // as a screen reader is given it, with no bracket to name aloud: "M3"
     std::optional<int> value; // none until the run writes one, shown "?!"
     Access access = Access::None;
 
@@ -47,16 +46,19 @@ struct ScreenWrite
     bool operator==(const ScreenWrite&) const = default;
 };
 
-// What a screen reader says of a step: its news first, short enough to be heard before the
-// next step (at most 2 s at Orca's default rate), and with no bracket, colon or dash, which
-// Orca has named aloud at its default punctuation level.
+// What a screen reader says of a step, with no bracket, colon or dash, which Orca has named
+// aloud at its default punctuation level. By hand the statement comes first, in words, then
+// what it changed, short enough to be heard whole between a pupil's presses of F8 (about
+// 2.6 s at Orca's default rate, after its echo of the key); the pupil may ask for the news
+// alone.
 struct Speech
 {
-    QString news;      // after a step taken by hand: "M1 = 3."
+    QString full;      // after a step taken by hand: "Заполнение, X = 2."
+    QString brief;     // the news alone, for the pupil who asked for it: "X = 2."
     QString automatic; // after a tick: shorter, or empty where the news is not worth the time
-    // Said at a pace faster than the normal one too, where there is time for little more than
-    // the values drawn, each new maximum and the result.
-    bool essential = false;
+    // At a pace faster than the normal one, where there is time for little more than the
+    // values drawn, each new maximum and the result: those alone, shortest; empty for others.
+    QString hurried;
     // Said instead when the step before was heard and told part of the news already ("Конец
     // программы." after "Выведен максимум 5."); empty where all of it is new.
     QString afterHeard;
@@ -89,7 +91,8 @@ QString meaning(Access access);
 QString meaning(LineInk ink);
 // A listing line's colours in words: its background's meaning, then its ink's.
 QString lineDescription(const Picture& picture, int line);
-// The step in full, for the pupil who asks: its line, the statement, then the news.
+// The step in full, for the pupil who asks: its line, the statement in words, then what it
+// changed.
 QString stepInFull(const Picture& picture);
 // What the screen area is, then the values the boxes hold, as the steps' news names them:
 // "вывод программы. M1 = 3, X = 2".

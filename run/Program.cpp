@@ -8,42 +8,71 @@ namespace {
 const QString maximumLine = QStringLiteral("Максимум = %1");
 const QString endMessage = QStringLiteral("Программа закончена...");
 
-// What each kind of step tells a screen reader (see Speech): by hand, then in an automatic
-// run, where the loops' counters, the writes of values already heard and writeln keep quiet;
-// the end says the maximum unless its writing was just heard.
+// What each kind of step tells a screen reader (see Speech): by hand the statement in words,
+// then what it changed, or the change alone; in an automatic run, where the loops' counters,
+// the writes of values already heard and writeln keep quiet, the change alone; the end says
+// the maximum unless its writing was just heard. The three loops are told apart by what they
+// do, the two assignments to MAX by the cell the value comes from, and the comparison by
+// what it compares, its values being the brief form's.
 const QString runBegins = QStringLiteral("Начало программы.");
 const QString loopVariableSet = QStringLiteral("X = %1.");
 const QString loopOver = QStringLiteral("Конец цикла.");
+const QString fillingLoop = QStringLiteral("Заполнение, X = %1.");
+const QString fillingOver = QStringLiteral("Заполнение окончено.");
+const QString writingLoop = QStringLiteral("Вывод, X = %1.");
+const QString writingOver = QStringLiteral("Вывод окончен.");
+const QString searchLoop = QStringLiteral("Поиск, X = %1.");
+const QString searchOver = QStringLiteral("Поиск окончен.");
 const QString cellDrawn = QStringLiteral("M%1 = %2.");
+const QString cellDrawnAtRandom = QStringLiteral("Случайно M%1 = %2.");
 const QString valueDrawn = QStringLiteral("%1.");
 const QString valueWritten = QStringLiteral("Выведено %1.");
+const QString cellWritten = QStringLiteral("Выведено M%1 = %2.");
 const QString lineEnded = QStringLiteral("Перевод строки.");
 const QString maximumSet = QStringLiteral("MAX = %1.");
+const QString maximumFromCell = QStringLiteral("MAX = M%1 = %2.");
 const QString greater = QStringLiteral("%1 больше %2.");
 const QString notGreater = QStringLiteral("%1 не больше %2.");
+const QString cellGreater = QStringLiteral("M%1 больше MAX.");
+const QString cellNotGreater = QStringLiteral("M%1 не больше MAX.");
 const QString maximumWritten = QStringLiteral("Выведен максимум %1.");
 const QString runFinished = QStringLiteral("Конец, максимум %1.");
 const QString runFinishedAfterMaximum = QStringLiteral("Конец программы.");
 const QString runStopped = QStringLiteral("Программа остановлена.");
 
-Speech byHandOnly(const QString& news)
+Speech byHandOnly(const QString& full, const QString& brief)
 {
-    return {news, {}, false, {}};
+    return {full, brief, {}, {}, {}};
 }
 
-Speech upToNormalPace(const QString& news)
+Speech upToNormalPace(const QString& full, const QString& brief)
 {
-    return {news, news, false, {}};
+    return {full, brief, brief, {}, {}};
 }
 
-Speech atEveryPace(const QString& news, const QString& automatic)
+Speech atEveryPace(const QString& full, const QString& brief, const QString& automatic,
+                   const QString& hurried)
 {
-    return {news, automatic, true, {}};
+    return {full, brief, automatic, hurried, {}};
 }
 
 Speech atEveryPace(const QString& news)
 {
-    return atEveryPace(news, news);
+    return atEveryPace(news, news, news, news);
+}
+
+// An automatic run names the cell where the pace leaves time for it.
+Speech drawnAtRandom(int cell, int value)
+{
+    const QString drawn = cellDrawn.arg(cell).arg(value);
+    return atEveryPace(cellDrawnAtRandom.arg(cell).arg(value), drawn, drawn, valueDrawn.arg(value));
+}
+
+// max := m[1] and max := m[x] are told apart by the cell: x is never 1 there.
+Speech maximumTaken(int cell, int value)
+{
+    const QString set = maximumSet.arg(value);
+    return atEveryPace(maximumFromCell.arg(cell).arg(value), set, set, set);
 }
 
 Speech shorterAfterHeard(Speech speech, const QString& afterHeard)
@@ -76,14 +105,14 @@ Picture Program::step()
         std::fill(m.begin(), m.end(), 0);
         highlightCell(0, Access::None);
         highlightLine(6);
-        tell(byHandOnly(runBegins));
+        tell(byHandOnly(runBegins, runBegins));
         nextStep = 1;
         break;
     case 1: // for x := 1 to 5 do, filling
         highlightLine(7);
         markLoopLines({7, 8});
         assignX(1);
-        tell(byHandOnly(loopVariable()));
+        tell(loopStep(fillingLoop, fillingOver));
         nextStep = 2;
         break;
     case 2: // m[x] := random(4)+2
@@ -92,21 +121,21 @@ Picture Program::step()
         shown.cells[x].value = m[x];
         shown.x.access = Access::None;
         highlightCell(x, Access::Written);
-        tell(atEveryPace(cellDrawn.arg(x).arg(m[x]), valueDrawn.arg(m[x])));
+        tell(drawnAtRandom(x, m[x]));
         nextStep = 3;
         break;
     case 3: // next x of the filling loop
         highlightLine(7);
         assignX(x + 1);
         highlightCell(0, Access::None);
-        tell(byHandOnly(loopVariable()));
+        tell(loopStep(fillingLoop, fillingOver));
         nextStep = x > Cells ? 4 : 2;
         break;
     case 4: // for x := 1 to 5 do, writing
         highlightLine(9);
         markLoopLines({9, 10});
         assignX(1);
-        tell(byHandOnly(loopVariable()));
+        tell(loopStep(writingLoop, writingOver));
         nextStep = 5;
         break;
     case 5: // write(m[x]:5)
@@ -114,21 +143,21 @@ Picture Program::step()
         shown.x.access = Access::None;
         highlightCell(x, Access::Read);
         highlightLine(10);
-        tell(byHandOnly(valueWritten.arg(m[x])));
+        tell(byHandOnly(cellWritten.arg(x).arg(m[x]), valueWritten.arg(m[x])));
         nextStep = 6;
         break;
     case 6: // next x of the writing loop
         assignX(x + 1);
         highlightLine(9);
         highlightCell(0, Access::None);
-        tell(byHandOnly(loopVariable()));
+        tell(loopStep(writingLoop, writingOver));
         nextStep = x > Cells ? 7 : 5;
         break;
     case 7: // writeln
         highlightLine(11);
         markLoopLines({});
         shown.x.access = Access::None;
-        tell(byHandOnly(lineEnded));
+        tell(byHandOnly(lineEnded, lineEnded));
         nextStep = 8;
         break;
     case 8: // max := m[1]
@@ -137,7 +166,7 @@ Picture Program::step()
         shown.max.value = max;
         shown.max.access = Access::Written;
         highlightCell(1, Access::Read);
-        tell(atEveryPace(maximumSet.arg(max)));
+        tell(maximumTaken(1, max));
         nextStep = 9;
         break;
     case 9: // for x := 2 to 5 do
@@ -146,7 +175,7 @@ Picture Program::step()
         highlightCell(0, Access::None);
         shown.max.access = Access::None;
         assignX(2);
-        tell(byHandOnly(loopVariable()));
+        tell(loopStep(searchLoop, searchOver));
         nextStep = 10;
         break;
     case 10: // if m[x] > max then
@@ -157,11 +186,11 @@ Picture Program::step()
         shown.inks[15] = LineInk::BranchStatement;
         if (m[x] > max) {
             shown.inks[14] = LineInk::ConditionTrue;
-            tell(upToNormalPace(greater.arg(m[x]).arg(max)));
+            tell(upToNormalPace(cellGreater.arg(x), greater.arg(m[x]).arg(max)));
             nextStep = 11;
         } else {
             shown.inks[14] = LineInk::ConditionFalse;
-            tell(upToNormalPace(notGreater.arg(m[x]).arg(max)));
+            tell(upToNormalPace(cellNotGreater.arg(x), notGreater.arg(m[x]).arg(max)));
             nextStep = 12;
         }
         break;
@@ -170,7 +199,7 @@ Picture Program::step()
         max = m[x];
         shown.max.value = max;
         shown.max.access = Access::Written;
-        tell(atEveryPace(maximumSet.arg(max)));
+        tell(maximumTaken(x, max));
         nextStep = 12;
         break;
     case 12: // next x of the search loop
@@ -179,7 +208,7 @@ Picture Program::step()
         assignX(x + 1);
         highlightCell(0, Access::None);
         shown.max.access = Access::None;
-        tell(byHandOnly(loopVariable()));
+        tell(loopStep(searchLoop, searchOver));
         nextStep = x > Cells ? 13 : 10;
         break;
     case 13: // writeln('Максимум = ', max)
@@ -188,7 +217,7 @@ Picture Program::step()
         shown.x.access = Access::None;
         shown.max.access = Access::Read;
         write(ScreenWrite::AddLine, maximumLine.arg(max));
-        tell(byHandOnly(maximumWritten.arg(max)));
+        tell(byHandOnly(maximumWritten.arg(max), maximumWritten.arg(max)));
         nextStep = 14;
         break;
     case 14: // end of the program
@@ -214,10 +243,13 @@ void Program::tell(const Speech& speech)
     shown.speech = speech;
 }
 
-// A loop's variable after its for statement; past the last cell the loop is over.
-QString Program::loopVariable() const
+// A loop's variable after its for statement, by hand only; past the last cell the loop is
+// over. In full the loop is named by what it does.
+Speech Program::loopStep(const QString& running, const QString& over) const
 {
-    return x > Cells ? loopOver : loopVariableSet.arg(x);
+    if (x > Cells)
+        return byHandOnly(over, loopOver);
+    return byHandOnly(running.arg(x), loopVariableSet.arg(x));
 }
 
 void Program::assignX(int value)

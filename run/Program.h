@@ -32,7 +32,7 @@ private:
     void highlightCell(int cell, Access access);
     void write(ScreenWrite::Kind kind, const QString& text = {});
     void tell(const Speech& speech);
-    QString loopVariable() const;
+    Speech loopStep(const QString& running, const QString& over) const;
 
     RandomDraw random;
     Picture shown;

@@ -4,14 +4,18 @@
 #include <utility>
 
 namespace {
-// The news of the step now shown was heard when it was played; the step-in-full key
-// says it again on request.
-const QString steppedBack = QStringLiteral("Шаг назад.");
+// Each command is answered: a step back with where the run now is, an automatic run with
+// its pace, in the fewest words where the steps leave time for no more.
+const QString steppedBack = QStringLiteral("Шаг назад. %1");
+const QString automaticRunBegins = QStringLiteral("Автоматически, %1.");
+const QString paused = QStringLiteral("Пауза, шаги вручную.");
+const QString resumed = QStringLiteral("Продолжение, %1.");
+const QString briefChosen = QStringLiteral("Кратко, только изменения.");
+const QString fullChosen = QStringLiteral("Подробно, оператор и изменения.");
 } // namespace
 
-Run::Run(RandomDraw random, Pace::Interval pace, Pace::Interval overhead)
-    : draws(std::move(random)), program([this](int range) { return draws.draw(range); }), automaticPace(pace),
-      sentenceOverhead(overhead)
+Run::Run(RandomDraw random, Pace::Interval pace)
+    : draws(std::move(random)), program([this](int range) { return draws.draw(range); }), automaticPace(pace)
 {}
 
 std::optional<Picture> Run::start()
@@ -40,14 +44,18 @@ std::optional<Picture> Run::startAutomatic()
 {
     if (mode != Mode::Idle)
         return std::nullopt;
-    return begin(Mode::Automatic);
+    Picture picture = begin(Mode::Automatic);
+    picture.announcement =
+        hurried() ? automaticPace.briefAnnouncement() : automaticRunBegins.arg(automaticPace.perStep());
+    return picture;
 }
 
 std::optional<Picture> Run::pause()
 {
-    if (mode != Mode::Idle)
-        mode = mode == Mode::Automatic ? Mode::Manual : Mode::Automatic;
-    return std::nullopt;
+    if (mode == Mode::Idle)
+        return std::nullopt;
+    mode = mode == Mode::Automatic ? Mode::Manual : Mode::Automatic;
+    return told(isAutomatic() ? resumed.arg(automaticPace.perStep()) : paused);
 }
 
 std::optional<Picture> Run::tick()
@@ -70,8 +78,14 @@ std::optional<Picture> Run::back()
     heard = last.heard;
     Picture picture = program.picture();
     picture.written = screenSoFar();
-    picture.announcement = steppedBack;
+    picture.announcement = steppedBack.arg(byHand(picture.speech));
     return picture;
+}
+
+std::optional<Picture> Run::switchSpeechForm()
+{
+    brief = !brief;
+    return told(brief ? briefChosen : fullChosen);
 }
 
 ButtonStates Run::buttons() const
@@ -107,15 +121,32 @@ Picture Run::announced(Picture picture, Played played)
 {
     const Speech& speech = picture.speech;
     if (played == Played::ByHand)
-        picture.announcement = speech.news;
-    else if (speech.essential || automaticPace.interval() - sentenceOverhead >= Pace::normal)
-        picture.announcement = speech.automatic;
+        picture.announcement = byHand(speech);
     else
-        picture.announcement.clear();
+        picture.announcement = hurried() ? speech.hurried : speech.automatic;
     if (heard && !picture.announcement.isEmpty() && !speech.afterHeard.isEmpty())
         picture.announcement = speech.afterHeard;
     heard = !picture.announcement.isEmpty();
     return picture;
+}
+
+// A step leaves less time for the words than the normal pace does.
+bool Run::hurried() const
+{
+    return automaticPace.interval() < Pace::normal;
+}
+
+Picture Run::told(const QString& sentence) const
+{
+    Picture picture = program.picture();
+    picture.written.clear();
+    picture.announcement = sentence;
+    return picture;
+}
+
+const QString& Run::byHand(const Speech& speech) const
+{
+    return brief ? speech.brief : speech.full;
 }
 
 // Every write of this run's steps, in order, from the first step's clearing of the

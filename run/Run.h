@@ -24,14 +24,14 @@ struct ButtonStates
 // or automatically by ticks of a timer that the window runs while isAutomatic().
 // A command the buttons do not allow does nothing. A command that plays a step (or
 // ends the run) yields the new picture, with what a screen reader is to say of it: the
-// step's news when taken by hand, its automatic form after a tick (only the essential at a
-// pace faster than the normal one). A screen reader that takes `overhead` longer
-// over every sentence than its words leaves that much less of each step's time for them.
+// step in full or its news alone when taken by hand, as the pupil chose, its automatic
+// form after a tick (only the essential at a pace faster than the normal one). A command
+// that plays no step but changes how the run goes yields the picture as it stands, with
+// the answer a screen reader gives.
 class Run
 {
 public:
-    explicit Run(RandomDraw random, Pace::Interval pace = Pace::normal,
-                 Pace::Interval overhead = Pace::Interval(0));
+    explicit Run(RandomDraw random, Pace::Interval pace = Pace::normal);
     // The program draws through the run's kept draws, which it holds by address.
     Q_DISABLE_COPY_MOVE(Run)
 
@@ -39,15 +39,15 @@ public:
     std::optional<Picture> next();
     std::optional<Picture> stop();
     std::optional<Picture> startAutomatic();
-    // Switches a run between stepping by ticks and stepping by hand. It plays no step, so
-    // it yields no picture; it returns an optional only to take its place among the
-    // commands, which the window calls alike.
+    // Switches a run between stepping by ticks and stepping by hand.
     std::optional<Picture> pause();
     std::optional<Picture> tick();
     // Takes the last step back: the picture and the run's state as they were before it,
     // so that the step plays again with the same values. An automatic run is paused
     // first, as Pause does. The run's first step is not taken back.
     std::optional<Picture> back();
+    // Steps taken by hand are told in full, or by their news alone, in this run and the next.
+    std::optional<Picture> switchSpeechForm();
 
     ButtonStates buttons() const;
     bool isAutomatic() const { return mode == Mode::Automatic; }
@@ -72,15 +72,19 @@ private:
     Picture begin(Mode how);
     Picture advance();
     Picture announced(Picture picture, Played played);
+    // The picture as it stands, telling `sentence`.
+    Picture told(const QString& sentence) const;
+    const QString& byHand(const Speech& speech) const;
+    bool hurried() const;
     QList<ScreenWrite> screenSoFar() const;
 
     KeptDraws draws;
     Program program;
     Pace automaticPace;
-    Pace::Interval sentenceOverhead;
     Mode mode = Mode::Idle;
     // Before each step of this run, in order.
     QList<Before> steps;
     // Whether a screen reader was told anything of the step now shown.
     bool heard = false;
+    bool brief = false;
 };

@@ -13,20 +13,17 @@
 class RunDriver
 {
 public:
-    RunDriver() = default;
-    // A run told that a screen reader takes `overhead` longer over each sentence.
-    explicit RunDriver(Pace::Interval overhead) : run(random.draw(), Pace::normal, overhead) {}
 
     void supplyCells(const QList<int>& values) { random.feedCells(values); }
 
-    // "Start", "Next", "Stop", "Auto", "Pause", "Back" or "tick".
+    // "Start", "Next", "Stop", "Auto", "Pause", "Back", "SpeechForm" or "tick".
     void command(const QString& name)
     {
         static const QHash<QString, std::optional<Picture> (Run::*)()> commands{
             {QStringLiteral("Start"), &Run::start}, {QStringLiteral("Next"), &Run::next},
             {QStringLiteral("Stop"), &Run::stop},   {QStringLiteral("Auto"), &Run::startAutomatic},
             {QStringLiteral("Pause"), &Run::pause}, {QStringLiteral("tick"), &Run::tick},
-            {QStringLiteral("Back"), &Run::back}};
+            {QStringLiteral("Back"), &Run::back},   {QStringLiteral("SpeechForm"), &Run::switchSpeechForm}};
         if (!commands.contains(name))
             qFatal("no command %s", qPrintable(name));
         if (const std::optional<Picture> picture = (run.*commands.value(name))()) {

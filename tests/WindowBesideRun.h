@@ -27,7 +27,7 @@ public:
         if (name == QLatin1String("tick"))
             window.tick();
         else if (name == QLatin1String("Back"))
-            QTest::keyClick(&window.mainWindow, Qt::Key_Z, Qt::ControlModifier);
+            pressKey(&window.mainWindow, Qt::Key_Z, Qt::ControlModifier);
         else
             window.click(buttons.value(name));
         run.command(name);

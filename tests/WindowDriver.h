@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FedRandom.h"
+#include "Keyboard.h"
 #include "Shown.h"
 #include "widgets/OutputScreen.h"
 #include "widgets/StepTimer.h"

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 // The sentences shown as notifications while it lives, as Orca 43 hears them: the name
-// of each notification as it is shown.
+// of each notification as it is shown, and what it was shown in.
 class NotificationsShown : public QObject
 {
 public:
@@ -20,11 +20,19 @@ public:
         return taken;
     }
 
+    // The roles of what the notifications were shown in.
+    QSet<QAccessible::Role> barRoles;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->inherits("Notification"))
-            sentences << static_cast<QWidget*>(watched)->accessibleName();
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
+        if (shown && shown->role() == QAccessible::Notification) {
+            sentences << shown->text(QAccessible::Name);
+            barRoles << shown->parent()->role();
+        }
         return false;
     }
 
@@ -48,19 +56,17 @@ private:
 private slots:
     void initTestCase() { setUpLook(); }
 
-    // An automatic run at a step a second tells a screen reader what a run told of the
-    // screen reader's own time over each sentence says, step by step. Orca 43, which Qt
-    // 6.4's notifications reach, says each one's role first, about a second more a
-    // sentence: there only the essential is said. (Qt 6.8's announcements, which add
-    // nothing, reach only a screen reader's bus: tst_announcements hears them.)
-    void automaticRunLeavesTimeForTheRoleWord()
+    // An automatic run at a step a second tells a screen reader, step by step, what the run
+    // says. Qt 6.4 shows each sentence as a notification, which Orca 43 speaks, inside a
+    // status bar, where it says no role word before it. (Qt 6.8's announcements reach only
+    // a screen reader's bus: tst_announcements hears them.)
+    void automaticRunNotifiesEachSentence()
     {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         QSKIP("Qt 6.8 announces without a notification to see here");
 #else
-        const Pace::Interval roleWord(1000);
         WindowDriver window;
-        RunDriver run(roleWord);
+        RunDriver run;
         const QList<int> values{2, 3, 4, 5, 5};
         window.supplyCells(values);
         run.supplyCells(values);
@@ -77,8 +83,8 @@ private slots:
         windowSaid << shown.takeSentences();
         runSaid << run.shown.announcement;
         QCOMPARE(windowSaid, runSaid);
-        QVERIFY(runSaid.contains(QStringLiteral("MAX = 5.")));
-        QVERIFY(!runSaid.contains(QStringLiteral("3 больше 2.")));
+        QVERIFY(runSaid.contains(QStringLiteral("3 больше 2.")));
+        QCOMPARE(shown.barRoles, QSet<QAccessible::Role>{QAccessible::StatusBar});
 #endif
     }
 
@@ -90,6 +96,9 @@ private slots:
         for (QWidget* control : controls) {
             if (control->objectName().startsWith(QLatin1String("qt_")) || control->objectName().isEmpty())
                 continue; // the parts Qt builds inside the screen area's scroll bars and viewport
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(control);
+            if (shown && shown->role() == QAccessible::Client)
+                continue; // layout, which a screen reader passes over
             QVERIFY2(!spoken(control, QAccessible::Name).trimmed().isEmpty(),
                      qPrintable(control->objectName()));
         }
@@ -174,7 +183,7 @@ private slots:
         QVERIFY(screen->hasFocus());
         const QString atStartUp = spoken(screen, QAccessible::Description);
         const auto press = [&](Qt::Key key, const QString& command) {
-            QTest::keyClick(QApplication::focusWidget(), key);
+            pressKey(&both.window.mainWindow, key);
             both.run.command(command);
         };
         press(Qt::Key_F5, QStringLiteral("Start"));
@@ -214,48 +223,70 @@ private slots:
         QCOMPARE(met, (QStringList{"Next", "Start", "Stop", "Auto", "Pause"}));
     }
 
+    // Each tooltip's first line names the button's work and its key; the lines after it
+    // the keys that belong with it.
     void buttonsNameTheirKeys_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("toolTip");
         QTest::newRow("Start") << "bbStart"
-                               << "(F5)";
+                               << "Начать пошаговое выполнение (F5)";
         QTest::newRow("Stop") << "bbStop"
-                              << "(F6)";
+                              << "Остановить выполнение (F6)";
         QTest::newRow("Auto") << "bbAuto"
-                              << "(F7)";
+                              << "Выполнять автоматически, 1 секунда на шаг (F7)\n"
+                                 "Темп медленнее (минус)\nТемп быстрее (плюс)";
         QTest::newRow("Next") << "bbNext"
-                              << "(F8)";
+                              << "Выполнить следующий оператор (F8)\nШаг назад (Ctrl+Z или Backspace)\n"
+                                 "Шаг полностью для экранного диктора (F9)";
+        QTest::newRow("Pause")
+            << "bbPauseAuto"
+            << "Переключить автоматическое и пошаговое выполнение (Pause)\n"
+               "Темп медленнее (минус)\nТемп быстрее (плюс)\nШаг назад (Ctrl+Z или Backspace)\n"
+               "Шаг полностью для экранного диктора (F9)";
     }
     void buttonsNameTheirKeys()
     {
         QFETCH(QString, button);
-        QFETCH(QString, key);
+        QFETCH(QString, toolTip);
         WindowDriver window;
-        QVERIFY(window.button(button)->toolTip().endsWith(key));
+        QCOMPARE(window.button(button)->toolTip(), toolTip);
+    }
+
+    // Auto names the pace it would run at, in its tooltip and to a screen reader.
+    void autoNamesThePace()
+    {
+        WindowDriver window;
+        pressKey(&window.mainWindow, Qt::Key_Minus);
+        QPushButton* autoButton = window.button(QStringLiteral("bbAuto"));
+        QVERIFY(autoButton->toolTip().startsWith(
+            QStringLiteral("Выполнять автоматически, 2 секунды на шаг (F7)")));
+        QVERIFY(spoken(autoButton, QAccessible::Description)
+                    .startsWith(QStringLiteral("Выполнять автоматически, 2 секунды на шаг, клавиша F7.")));
     }
 
     // What a screen reader says of each button: its work and every key for it, including
     // the keys with no button of their own, in words it does not spell out as symbols
-    // (brackets and colons are named aloud); the tooltips stay as they were.
+    // (brackets and colons are named aloud).
     void buttonsTellTheOtherKeys_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("description");
         QTest::newRow("Next") << "bbNext"
                               << "Выполнить следующий оператор, клавиша F8. Шаг назад, Ctrl+Z или Backspace. "
-                                 "Шаг полностью, F9.";
+                                 "Шаг полностью для экранного диктора, F9.";
         QTest::newRow("Start") << "bbStart"
                                << "Начать пошаговое выполнение, клавиша F5.";
         QTest::newRow("Stop") << "bbStop"
                               << "Остановить выполнение, клавиша F6.";
         QTest::newRow("Auto") << "bbAuto"
-                              << "Выполнять автоматически, по оператору в секунду, клавиша F7. "
-                                 "Минус медленнее, плюс быстрее.";
-        QTest::newRow("Pause") << "bbPauseAuto"
-                               << "Переключить автоматическое и пошаговое выполнение, клавиша Pause. "
-                                  "Минус медленнее, плюс быстрее. Шаг назад, Ctrl+Z или Backspace. "
-                                  "Шаг полностью, F9.";
+                              << "Выполнять автоматически, 1 секунда на шаг, клавиша F7. "
+                                 "Темп медленнее, минус. Темп быстрее, плюс.";
+        QTest::newRow("Pause")
+            << "bbPauseAuto"
+            << "Переключить автоматическое и пошаговое выполнение, клавиша Pause. "
+               "Темп медленнее, минус. Темп быстрее, плюс. Шаг назад, Ctrl+Z или Backspace. "
+               "Шаг полностью для экранного диктора, F9.";
     }
     void buttonsTellTheOtherKeys()
     {

@@ -114,7 +114,7 @@ private slots:
             window.click(button);
         const QString before = window.runState();
         for (int key : keys)
-            QTest::keyClick(&window.mainWindow, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            pressKey(&window.mainWindow, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window.timer()->interval(), interval);
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), shown);
@@ -133,7 +133,7 @@ private slots:
         clock.start();
         window.click(QStringLiteral("bbAuto"));
         QTest::qWait(300);
-        QTest::keyClick(&window.mainWindow, Qt::Key_Minus);
+        pressKey(&window.mainWindow, Qt::Key_Minus);
         const auto remaining = window.timer()->remaining().count();
         QVERIFY2(remaining <= 1700 && remaining >= 2000 - clock.elapsed(),
                  qPrintable(QStringLiteral("%1 ms left").arg(remaining)));
@@ -151,7 +151,7 @@ private slots:
         QTest::qWait(700);
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(&window.mainWindow, Qt::Key_Plus);
+        pressKey(&window.mainWindow, Qt::Key_Plus);
         QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == 7; }, 300));
         QVERIFY(QTest::qWaitFor([&] { return window.highlightedLine() == 8; }, 1000));
         QVERIFY2(clock.elapsed() >= 500, qPrintable(QString::number(clock.elapsed())));
@@ -172,7 +172,7 @@ private slots:
         QFETCH(int, pace);
         WindowDriver window;
         for (int key : keys)
-            QTest::keyClick(&window.mainWindow, Qt::Key(key));
+            pressKey(&window.mainWindow, Qt::Key(key));
         QElapsedTimer clock;
         window.click(QStringLiteral("bbAuto"));
         clock.start();

@@ -141,16 +141,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         QTest::newRow("idle cell") << -1 << "cell 1"
-                                   << "M[1] не задано"
+                                   << "M1 не задано"
                                    << "";
         QTest::newRow("cell being written") << 2 << "cell 1"
-                                            << "M[1] = 3"
+                                            << "M1 = 3"
                                             << "записывается значение";
         QTest::newRow("loop variable set") << 3 << "X"
                                            << "X = 2"
                                            << "записывается значение";
         QTest::newRow("cell being read") << 13 << "cell 1"
-                                         << "M[1] = 3"
+                                         << "M1 = 3"
                                          << "читается значение";
         QTest::newRow("maximum being read") << 26 << "MAX"
                                             << "MAX = 3"
@@ -159,7 +159,7 @@ private slots:
                                      << "MAX = 5"
                                      << "записывается значение";
         QTest::newRow("after the run") << 36 << "cell 1"
-                                       << "M[1] не задано"
+                                       << "M1 не задано"
                                        << "";
     }
     void boxesInWords()
@@ -218,34 +218,75 @@ private slots:
         QCOMPARE(screenDescription(run.shown), description);
     }
 
-    // What a screen reader is told of each step taken by hand: its news.
+    // What a screen reader is told of each step taken by hand: the statement and what it
+    // changed, or, once the pupil has asked for it, the news alone, in this run and the next.
+    void wholeRunAnnounced_data()
+    {
+        QTest::addColumn<int>("formSwitches");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("in full") << 0 << expectedAnnouncements;
+        QTest::newRow("brief") << 1 << expectedBriefAnnouncements;
+        QTest::newRow("in full again") << 2 << expectedAnnouncements;
+    }
     void wholeRunAnnounced()
     {
+        QFETCH(int, formSwitches);
+        QFETCH(QStringList, expected);
         RunDriver run;
-        play(run, 0);
-        QStringList heard{run.shown.announcement};
-        while (run.run.buttons().next) {
-            run.command(QStringLiteral("Next"));
-            heard << run.shown.announcement;
+        for (int i = 0; i < formSwitches; ++i)
+            run.command(QStringLiteral("SpeechForm"));
+        for (int runs = 0; runs < 2; ++runs) {
+            play(run, 0);
+            QStringList heard{run.shown.announcement};
+            while (run.run.buttons().next) {
+                run.command(QStringLiteral("Next"));
+                heard << run.shown.announcement;
+            }
+            QCOMPARE(heard, expected);
         }
-        QCOMPARE(heard, expectedAnnouncements);
     }
 
-    // An automatic run says less: at the normal pace and slower the values drawn, the
-    // comparisons, each new maximum and the result; faster, all but the comparisons.
+    // By ear as by eye, the pupil tells each statement from the others: over every array
+    // the program can draw, a sentence a step says by hand is said of one listing line
+    // only (the counters of the three loops, the two assignments to MAX).
+    void everySentenceNamesItsLine()
+    {
+        QHash<QString, int> lineOf;
+        for (int number = 0; number < 4 * 4 * 4 * 4 * 4; ++number) {
+            QList<int> values;
+            for (int cell = 0, rest = number; cell < 5; ++cell, rest /= 4)
+                values << 2 + rest % 4;
+            RunDriver run;
+            run.supplyCells(values);
+            run.command(QStringLiteral("Start"));
+            while (run.run.buttons().next) {
+                const QString said = run.shown.announcement;
+                const int line = run.shown.currentLine;
+                QVERIFY2(
+                    lineOf.value(said, line) == line,
+                    qPrintable(
+                        QStringLiteral("\"%1\" on lines %2 and %3").arg(said).arg(lineOf[said]).arg(line)));
+                lineOf[said] = line;
+                run.command(QStringLiteral("Next"));
+            }
+        }
+    }
+
+    // An automatic run says less: its pace as it begins, then at the normal pace and slower
+    // the cells drawn, the comparisons, each new maximum and the result; faster, the values
+    // alone, each new maximum and the result.
     void automaticRunAnnounced_data()
     {
         QTest::addColumn<QStringList>("paceKeys");
         QTest::addColumn<QStringList>("heard");
-        const QStringList comparisons{QStringLiteral("5 больше 3."), QStringLiteral("2 не больше 5."),
-                                      QStringLiteral("4 не больше 5.")};
-        QStringList essential = expectedAutomaticAnnouncements;
-        for (const QString& comparison : comparisons)
-            essential.removeAll(comparison);
+        QStringList slowest = expectedAutomaticAnnouncements;
+        slowest.first() = QStringLiteral("Автоматически, 5 секунд на шаг.");
         QTest::newRow("normal pace") << QStringList{} << expectedAutomaticAnnouncements;
-        QTest::newRow("slowest pace")
-            << QStringList(4, QStringLiteral("slower")) << expectedAutomaticAnnouncements;
-        QTest::newRow("fastest pace") << QStringList{QStringLiteral("faster")} << essential;
+        QTest::newRow("slowest pace") << QStringList(4, QStringLiteral("slower")) << slowest;
+        QTest::newRow("fastest pace")
+            << QStringList{QStringLiteral("faster")}
+            << QStringList{"Полсекунды.",       "3.", "5.", "2.", "4.", "2.", "MAX = 3.", "MAX = 5.",
+                           "Конец, максимум 5."};
     }
     void automaticRunAnnounced()
     {
@@ -276,19 +317,19 @@ private slots:
         QTest::newRow("before any run") << QList<int>{} << QStringList{} << ""
                                         << "Программа не выполняется.";
         QTest::newRow("the first step") << QList<int>{3, 5, 2, 4, 2} << start << "Начало программы."
-                                        << "Строка 6: randomize. Начало программы.";
+                                        << "Строка 6, randomize. Начало программы.";
         QTest::newRow("a value drawn")
-            << QList<int>{3, 5, 2, 4, 2} << start + QStringList(2, next.first()) << "M1 = 3."
-            << "Строка 8: m[x] := random(4)+2. M1 = 3.";
+            << QList<int>{3, 5, 2, 4, 2} << start + QStringList(2, next.first()) << "Случайно M1 = 3."
+            << "Строка 8, m x присвоить random 4 плюс 2. Случайно M1 = 3.";
         QTest::newRow("a loop's end")
-            << QList<int>{3, 5, 2, 4, 2} << start + QStringList(11, next.first()) << "Конец цикла."
-            << "Строка 7: for x := 1 to 5 do. Конец цикла.";
+            << QList<int>{3, 5, 2, 4, 2} << start + QStringList(11, next.first()) << "Заполнение окончено."
+            << "Строка 7, цикл for, x от 1 до 5. Заполнение окончено.";
         QTest::newRow("equal is not greater")
-            << QList<int>{4, 4, 4, 4, 4} << start + QStringList(26, next.first()) << "4 не больше 4."
-            << "Строка 14: if m[x] > max then. 4 не больше 4.";
+            << QList<int>{4, 4, 4, 4, 4} << start + QStringList(26, next.first()) << "M2 не больше MAX."
+            << "Строка 14, если m x больше max. M2 не больше MAX.";
         QTest::newRow("the maximum written")
             << QList<int>{3, 5, 2, 4, 2} << start + QStringList(35, next.first()) << "Выведен максимум 5."
-            << "Строка 16: writeln('Максимум = ', max). Выведен максимум 5.";
+            << "Строка 16, writeln, строка Максимум равно, и max. Выведен максимум 5.";
         QTest::newRow("stopped mid-run")
             << QList<int>{3, 5, 2, 4, 2} << start + QStringList(5, next.first()) + QStringList{"Stop"}
             << "Программа остановлена."
@@ -312,14 +353,33 @@ private slots:
             << "Конец программы."
             << "Конец, максимум 5.";
         QTest::newRow("automatic run")
-            << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "tick"} << "3."
-            << "Строка 8: m[x] := random(4)+2. M1 = 3.";
+            << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "tick"} << "M1 = 3."
+            << "Строка 8, m x присвоить random 4 плюс 2. Случайно M1 = 3.";
         QTest::newRow("a loop's step in an automatic run")
             << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "tick", "tick"} << ""
-            << "Строка 7: for x := 1 to 5 do. X = 2.";
+            << "Строка 7, цикл for, x от 1 до 5. Заполнение, X = 2.";
         QTest::newRow("paused, then stepped by hand")
-            << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "tick", "Pause", "Next"} << "X = 2."
-            << "Строка 7: for x := 1 to 5 do. X = 2.";
+            << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "tick", "Pause", "Next"}
+            << "Заполнение, X = 2."
+            << "Строка 7, цикл for, x от 1 до 5. Заполнение, X = 2.";
+        QTest::newRow("brief, the step in full still in full")
+            << QList<int>{3, 5, 2, 4, 2} << QStringList{"SpeechForm", "Start", "Next", "Next"} << "M1 = 3."
+            << "Строка 8, m x присвоить random 4 плюс 2. Случайно M1 = 3.";
+        QTest::newRow("an automatic run begun")
+            << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto"} << "Автоматически, 1 секунда на шаг."
+            << "Строка 6, randomize. Начало программы.";
+        QTest::newRow("paused") << QList<int>{3, 5, 2, 4, 2} << QStringList{"Auto", "tick", "Pause"}
+                                << "Пауза, шаги вручную."
+                                << "Строка 7, цикл for, x от 1 до 5. Заполнение, X = 1.";
+        QTest::newRow("resumed") << QList<int>{3, 5, 2, 4, 2} << QStringList{"Start", "Pause"}
+                                 << "Продолжение, 1 секунда на шаг."
+                                 << "Строка 6, randomize. Начало программы.";
+        QTest::newRow("brief chosen")
+            << QList<int>{} << QStringList{"SpeechForm"} << "Кратко, только изменения."
+            << "Программа не выполняется.";
+        QTest::newRow("full chosen again")
+            << QList<int>{} << QStringList{"SpeechForm", "SpeechForm"} << "Подробно, оператор и изменения."
+            << "Программа не выполняется.";
     }
     void announcement()
     {
@@ -366,42 +426,43 @@ private slots:
         QTest::addColumn<int>("presses");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("inFull");
-        // Values 3, 5, 2, 4, 2; presses of Next after Start, then the step taken back.
+        QTest::addColumn<QString>("heard");
+        // Values 3, 5, 2, 4, 2; presses of Next after Start, then the step taken back, told
+        // with where the run now is.
         QTest::newRow("a value drawn") << 2 << "line 7; blue 7 8; cells ?!i ?!i ?!i ?!i ?!i; X 1Y; MAX ?!i"
                                        << ""
-                                       << "Строка 7: for x := 1 to 5 do. X = 1.";
+                                       << "Шаг назад. Заполнение, X = 1.";
         QTest::newRow("the filling loop's end")
             << 11 << "line 8; blue 7 8; cells 3i 5i 2i 4i 2Y; X 5i; MAX ?!i"
             << ""
-            << "Строка 8: m[x] := random(4)+2. M5 = 2.";
+            << "Шаг назад. Случайно M5 = 2.";
         QTest::newRow("the first value written")
             << 13 << "line 9; blue 9 10; cells 3i 5i 2i 4i 2i; X 1Y; MAX ?!i"
             << ""
-            << "Строка 9: for x := 1 to 5 do. X = 1.";
+            << "Шаг назад. Вывод, X = 1.";
         QTest::newRow("a value written after another")
             << 15 << "line 9; blue 9 10; cells 3i 5i 2i 4i 2i; X 2Y; MAX ?!i"
             << "    3"
-            << "Строка 9: for x := 1 to 5 do. X = 2.";
+            << "Шаг назад. Вывод, X = 2.";
         QTest::newRow("a new maximum")
             << 27 << "line 14; blue 13; green 14 15; cells 3i 5O 2i 4i 2i; X 2i; MAX 3O"
             << "    3    5    2    4    2"
-            << "Строка 14: if m[x] > max then. 5 больше 3.";
+            << "Шаг назад. M2 больше MAX.";
         QTest::newRow("a condition that fails")
             << 29 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 3Y; MAX 5i"
             << "    3    5    2    4    2"
-            << "Строка 13: for x := 2 to 5 do. X = 3.";
+            << "Шаг назад. Поиск, X = 3.";
         QTest::newRow("the maximum written")
             << 35 << "line 13; blue 13 14 15; cells 3i 5i 2i 4i 2i; X 6Y; MAX 5i"
             << "    3    5    2    4    2"
-            << "Строка 13: for x := 2 to 5 do. Конец цикла.";
+            << "Шаг назад. Поиск окончен.";
     }
     void stepBack()
     {
         QFETCH(int, presses);
         QFETCH(QString, display);
         QFETCH(QString, screen);
-        QFETCH(QString, inFull);
+        QFETCH(QString, heard);
         RunDriver run;
         play(run, presses);
         const Picture taken = run.shown;
@@ -410,8 +471,7 @@ private slots:
         run.command(QStringLiteral("Back"));
         QCOMPARE(pictureText(run.shown).text(), display);
         QCOMPARE(run.screen, screen);
-        QCOMPARE(run.shown.announcement, QStringLiteral("Шаг назад."));
-        QCOMPARE(stepInFull(run.run.picture()), inFull);
+        QCOMPARE(run.shown.announcement, heard);
         QCOMPARE(run.enabledButtons(), QStringLiteral("Next Stop Pause"));
         run.command(QStringLiteral("Next"));
         QCOMPARE(run.shown, taken);

@@ -39,11 +39,6 @@ private:
             window.click(buttons.value(name));
     }
 
-    static QWidget* focusTarget(WindowDriver& window)
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget() : &window.mainWindow;
-    }
-
 private slots:
     void initTestCase() { setUpLook(); }
 
@@ -79,7 +74,7 @@ private slots:
         memo->setFocus();
         KeyPressCounter presses(key);
         memo->installEventFilter(&presses);
-        QTest::keyClick(memo, Qt::Key(key));
+        pressKey(memo, Qt::Key(key));
         both.run.command(command);
         QCOMPARE(both.windowShows(), both.runShows());
         QCOMPARE(presses.count, 0);
@@ -123,9 +118,47 @@ private slots:
         control->setFocus();
         KeyPressCounter presses(key);
         control->installEventFilter(&presses);
-        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        pressKey(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window.runState() + QStringLiteral(", %1 ms").arg(window.timer()->interval()), after);
         QCOMPARE(presses.count, controlSeesIt ? 1 : 0);
+    }
+
+    // Qt's accessibility bridge listens among the application's event filters and hands
+    // each key press to a screen reader, which keeps its own keys and stops its speech:
+    // the press reaches it before the run moves, and a key it keeps does nothing here.
+    void screenReaderHearsEachKeyFirst()
+    {
+        class Bridge : public QObject
+        {
+        public:
+            explicit Bridge(WindowDriver& watched) : window(watched) {}
+            bool keeps = false;
+            QList<int> linesAtPresses;
+
+        protected:
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() != QEvent::KeyPress || !event->spontaneous())
+                    return false;
+                linesAtPresses << window.highlightedLine();
+                return keeps;
+            }
+
+        private:
+            WindowDriver& window;
+        };
+        WindowDriver window;
+        window.click(QStringLiteral("bbStart"));
+        Bridge bridge(window);
+        qApp->installEventFilter(&bridge);
+        pressKey(&window.mainWindow, Qt::Key_F8);
+        QCOMPARE(bridge.linesAtPresses, QList<int>{6});
+        QCOMPARE(window.highlightedLine(), 7);
+        bridge.keeps = true;
+        pressKey(&window.mainWindow, Qt::Key_F8);
+        pressKey(&window.mainWindow, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(window.highlightedLine(), 7);
+        QCOMPARE(window.timer()->interval(), 1000);
     }
 
     void keysWorkWithNoControlFocused()
@@ -134,10 +167,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
         window.click(QStringLiteral("bbStart")); // Start disables itself and drops the focus
         QCOMPARE(QApplication::focusWidget(), nullptr);
-        QTest::keyClick(&window.mainWindow, Qt::Key_F8);
-        QTest::keyClick(&window.mainWindow, Qt::Key_F8);
+        pressKey(&window.mainWindow, Qt::Key_F8);
+        pressKey(&window.mainWindow, Qt::Key_F8);
         QCOMPARE(window.highlightedLine(), 8);
-        QTest::keyClick(&window.mainWindow, Qt::Key_F6);
+        pressKey(&window.mainWindow, Qt::Key_F6);
         QCOMPARE(window.runState(), QStringLiteral("timer off, line 0, Start Auto"));
     }
 
@@ -162,7 +195,7 @@ private slots:
         control->setFocus();
         KeyPressCounter presses(key);
         control->installEventFilter(&presses);
-        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        pressKey(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window.runState(), QStringLiteral("timer off, line 6, Next Stop Pause"));
         QCOMPARE(presses.count, 1);
     }
@@ -173,10 +206,7 @@ private slots:
         window.click(QStringLiteral("bbStart"));
         QWidget* memo = window.control(QStringLiteral("Memo1"));
         memo->setFocus();
-        QTest::simulateEvent(memo, true, Qt::Key_F8, Qt::NoModifier, QString(), false);
-        QTest::simulateEvent(memo, true, Qt::Key_F8, Qt::NoModifier, QString(), true);
-        QTest::simulateEvent(memo, true, Qt::Key_F8, Qt::NoModifier, QString(), true);
-        QTest::simulateEvent(memo, false, Qt::Key_F8, Qt::NoModifier, QString(), false);
+        holdKey(memo, Qt::Key_F8, 2);
         QCOMPARE(window.highlightedLine(), 7); // three steps: 7, 8, 7
         QCOMPARE(window.label(QStringLiteral("xx"))->text(), QStringLiteral("2"));
     }
@@ -197,7 +227,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("before"));
         const QString before = window.runState();
         const QString screen = window.screen();
-        QTest::keyClick(focusTarget(window), Qt::Key_C, Qt::ControlModifier);
+        pressKey(&window.mainWindow, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), expectedListing);
         QCOMPARE(window.runState(), before);
         QCOMPARE(window.screen(), screen);
@@ -212,7 +242,7 @@ private slots:
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
         QVERIFY(memo->textCursor().hasSelection());
-        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        pressKey(memo, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), expectedListing);
     }
 
@@ -236,7 +266,8 @@ private slots:
         QWidget* memo = window.control(QStringLiteral("Memo1"));
         memo->setFocus();
         // With no text: QTest has no character for the Copy key.
-        QTest::sendKeyEvent(QTest::Click, memo, Qt::Key(key), QString(), Qt::KeyboardModifiers(modifiers));
+        QTest::sendKeyEvent(QTest::Click, memo->window()->windowHandle(), Qt::Key(key), QString(),
+                            Qt::KeyboardModifiers(modifiers));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
 };

@@ -16,18 +16,23 @@ class SpeechTest : public QObject
     Q_OBJECT
 
 private:
-    // The longest a sentence may take: heard before the next press of F8 at a pupil's pace.
-    static constexpr double longestSentence = 2.0; // s
+    // The longest a step's sentence may take: heard whole before the next press of F8 at a
+    // pupil's pace, 3.5 s, after Orca 48 has echoed the key (its sentence began 0.86 s after
+    // the key, measured).
+    static constexpr double longestSentence = 2.6; // s
+    // The longest an answer to a command may take (a step taken back, a pace, a pause): the
+    // pupil waits for it before pressing on.
+    static constexpr double longestAnswer = 4.0; // s
     // How long after an automatic run's last step the pupil may wait for the result.
     static constexpr double resultHeardWithin = 3.0; // s
     // Every array of five values from 2 to 5, in turn.
     static constexpr int everyArray = 4 * 4 * 4 * 4 * 4;
 
-    // Seconds, by the role word said first ("" for none) and the sentence.
-    std::map<QString, std::map<QString, double>> measured;
-    // Per role word and pace (ms): the longest a sentence waited after its step, and how
-    // long after the last step the result ended.
-    std::map<std::pair<QString, int>, std::pair<double, double>> worst;
+    // Seconds, by sentence.
+    std::map<QString, double> measured;
+    // Per pace (ms): the longest a sentence waited after its step, and how long after the
+    // last step the result ended.
+    std::map<int, std::pair<double, double>> worst;
 
     static QList<int> array(int number)
     {
@@ -46,12 +51,14 @@ private:
     }
 
     // What a screen reader is told after Start or Auto and each step up to the run's end,
-    // one entry a step, empty where the step says nothing.
+    // one entry a step, empty where the step says nothing; the steps told briefly if asked.
     static QStringList heardInRun(const QList<int>& values, bool automatic, int pace = 1000,
-                                  Pace::Interval overhead = Pace::Interval(0))
+                                  bool brief = false)
     {
-        RunDriver run(overhead);
+        RunDriver run;
         setPace(run.run.pace(), pace);
+        if (brief)
+            run.command(QStringLiteral("SpeechForm"));
         run.supplyCells(values);
         run.command(automatic ? QStringLiteral("Auto") : QStringLiteral("Start"));
         QStringList heard{run.shown.announcement};
@@ -62,23 +69,54 @@ private:
         return heard;
     }
 
-    // Every sentence the program can say but the step in full, which the pupil asks for.
-    static QStringList everySentence()
+    // Every sentence a step can say, by hand in full and briefly, and by ticks at every
+    // pace; the step in full, which the pupil asks for, is not one.
+    static QStringList everyStepSentence()
     {
         QStringList said;
         for (int number = 0; number < everyArray; ++number) {
-            said << heardInRun(array(number), false) << heardInRun(array(number), true);
+            said << heardInRun(array(number), false) << heardInRun(array(number), false, 1000, true);
+            for (const Pace::Interval pace : Pace::steps)
+                said << heardInRun(array(number), true, int(pace.count())).mid(1);
+        }
+        said.removeAll(QString());
+        said.removeDuplicates();
+        return said;
+    }
+
+    // Every answer to a command that plays no step of its own: a step taken back after
+    // each step of a run, in full and briefly, Stop, each pace, an automatic run begun,
+    // paused and resumed at each, and the choice of how steps are told.
+    static QStringList everyAnswer()
+    {
+        QStringList said;
+        for (const bool brief : {false, true}) {
+            for (int steps = 1; steps < 36; ++steps) {
+                RunDriver run;
+                if (brief)
+                    run.command(QStringLiteral("SpeechForm"));
+                said << run.shown.announcement;
+                run.command(QStringLiteral("Start"));
+                for (int step = 0; step < steps; ++step)
+                    run.command(QStringLiteral("Next"));
+                run.command(QStringLiteral("Back"));
+                said << run.shown.announcement;
+                run.command(QStringLiteral("Stop"));
+                said << run.shown.announcement;
+            }
         }
         RunDriver run;
-        run.command(QStringLiteral("Start"));
-        run.command(QStringLiteral("Next"));
-        run.command(QStringLiteral("Back"));
-        said << run.shown.announcement;
-        run.command(QStringLiteral("Stop"));
-        said << run.shown.announcement;
         Pace& pace = run.run.pace();
-        for (int change = 0; change < 5; ++change, pace.slower())
+        for (int change = 0; change < 5; ++change, pace.slower()) {
             said << pace.announcement();
+            run.command(QStringLiteral("Auto"));
+            said << run.shown.announcement;
+            run.command(QStringLiteral("Pause"));
+            said << run.shown.announcement;
+            run.command(QStringLiteral("Pause"));
+            said << run.shown.announcement;
+            run.command(QStringLiteral("Stop"));
+        }
         for (int change = 0; change < 5; ++change, pace.faster())
             said << pace.announcement();
         said.removeAll(QString());
@@ -86,12 +124,11 @@ private:
         return said;
     }
 
-    double spokenFor(const QString& sentence, const QString& role = QString())
+    double spokenFor(const QString& sentence)
     {
-        auto& lengths = measured[role];
-        if (const auto known = lengths.find(sentence); known != lengths.end())
+        if (const auto known = measured.find(sentence); known != measured.end())
             return known->second;
-        return lengths[sentence] = soundLength(role + sentence);
+        return measured[sentence] = soundLength(sentence);
     }
 
     // The length of the sound espeak-ng makes of `sentence`: 16-bit mono samples after a
@@ -117,14 +154,18 @@ private slots:
     void sentenceIsShort_data()
     {
         QTest::addColumn<QString>("sentence");
-        for (const QString& sentence : everySentence())
-            QTest::newRow(qPrintable(sentence)) << sentence;
+        QTest::addColumn<double>("longest");
+        for (const QString& sentence : everyStepSentence())
+            QTest::newRow(qPrintable(sentence)) << sentence << longestSentence;
+        for (const QString& sentence : everyAnswer())
+            QTest::newRow(qPrintable(sentence)) << sentence << longestAnswer;
     }
     void sentenceIsShort()
     {
         QFETCH(QString, sentence);
+        QFETCH(double, longest);
         const double seconds = spokenFor(sentence);
-        QVERIFY2(seconds <= longestSentence, qPrintable(QStringLiteral("%1 s").arg(seconds, 0, 'f', 2)));
+        QVERIFY2(seconds <= longest, qPrintable(QStringLiteral("%1 s").arg(seconds, 0, 'f', 2)));
         // Orca's default punctuation level has speech-dispatcher name every other mark
         // aloud ("двоеточие", "левая квадратная"), which the measure would not hear.
         static const QRegularExpression plainWords(QStringLiteral("^([\\w =,]+\\.( |$))+$"),
@@ -135,14 +176,12 @@ private slots:
     // An automatic run's sentences queued as Orca queues them, each after the one before
     // it and not before its step: each is begun before the step after next is played, and
     // the result is heard within three seconds of the last step. Orca first echoes F7.
-    // Orca 43 says each notification's role first, in Russian or, without a Russian
-    // locale, in English: a run told of that second more keeps up with it too.
+    // Orca 43 and 48 say the sentence alone (Orca 43 says no role word for a notification
+    // in a status bar).
     void automaticRunKeepsUp_data()
     {
         QTest::addColumn<QList<int>>("values");
         QTest::addColumn<int>("pace");     // ms a step
-        QTest::addColumn<QString>("role"); // said before each sentence
-        QTest::addColumn<int>("overhead"); // ms the run is told each sentence takes more
         const std::pair<const char*, QList<int>> arrays[] = {
             {"a new maximum at 2", {3, 5, 2, 4, 2}},
             {"a new maximum at every step but the last", {2, 3, 4, 5, 5}},
@@ -151,29 +190,16 @@ private slots:
             {"all equal", {4, 4, 4, 4, 4}},
             {"the longest values", {4, 4, 4, 5, 4}},
         };
-        const std::tuple<const char*, QString, int> screenReaders[] = {
-            {"Orca 48", QString(), 0},
-            {"Orca 43", QStringLiteral("уведомление "), 1000},
-            {"Orca 43 in English", QStringLiteral("notification "), 1000},
-        };
-        for (const auto& [reader, role, overhead] : screenReaders) {
-            for (const int pace : {500, 1000, 2000, 3000, 5000}) {
-                // At the fastest pace Orca 43 falls behind on the values alone, with its
-                // role word ("notification 3." takes 1.5 s of every two steps' second).
-                if (overhead > 0 && pace < 1000)
-                    continue;
-                for (const auto& [name, values] : arrays)
-                    QTest::addRow("%s, %s, %d ms", reader, name, pace) << values << pace << role << overhead;
-            }
+        for (const Pace::Interval pace : Pace::steps) {
+            for (const auto& [name, values] : arrays)
+                QTest::addRow("%s, %d ms", name, int(pace.count())) << values << int(pace.count());
         }
     }
     void automaticRunKeepsUp()
     {
         QFETCH(QList<int>, values);
         QFETCH(int, pace);
-        QFETCH(QString, role);
-        QFETCH(int, overhead);
-        const QStringList heard = heardInRun(values, true, pace, Pace::Interval(overhead));
+        const QStringList heard = heardInRun(values, true, pace);
         const double step = pace / 1000.0;
         static const double echoOfF7 = soundLength(QStringLiteral("F7"));
         double spoken = echoOfF7;
@@ -187,14 +213,14 @@ private slots:
                      qPrintable(QStringLiteral("\"%1\" begun %2 s after its step")
                                     .arg(heard[played])
                                     .arg(begun - double(played) * step, 0, 'f', 2)));
-            spoken = begun + spokenFor(heard[played], role);
+            spoken = begun + spokenFor(heard[played]);
         }
         const int maximum = *std::max_element(values.begin(), values.end());
         QCOMPARE(heard.last(), QStringLiteral("Конец, максимум %1.").arg(maximum));
         const double lastStep = double(heard.size() - 1) * step;
         QVERIFY2(spoken <= lastStep + resultHeardWithin,
                  qPrintable(QStringLiteral("result heard %1 s after the last step").arg(spoken - lastStep)));
-        auto& [longestWait, lastHeard] = worst[{role, pace}];
+        auto& [longestWait, lastHeard] = worst[pace];
         longestWait = std::max(longestWait, latest);
         lastHeard = std::max(lastHeard, spoken - lastStep);
     }
@@ -203,7 +229,7 @@ private slots:
     void cleanupTestCase()
     {
         std::vector<std::pair<double, QString>> table;
-        for (const auto& [sentence, seconds] : measured[QString()])
+        for (const auto& [sentence, seconds] : measured)
             table.emplace_back(seconds, sentence);
         std::sort(table.begin(), table.end());
         for (const auto& [seconds, sentence] : table)
@@ -211,10 +237,10 @@ private slots:
         if (!table.empty())
             qInfo("%zu sentences: shortest %.2f s, median %.2f s, longest %.2f s", table.size(),
                   table.front().first, table[table.size() / 2].first, table.back().first);
-        for (const auto& [reader, figures] : worst)
-            qInfo("automatic run at %d ms a step, \"%s\" said first: a sentence begun at most %.2f s after "
-                  "its step, the result ended at most %.2f s after the last step",
-                  reader.second, qPrintable(reader.first), figures.first, figures.second);
+        for (const auto& [pace, figures] : worst)
+            qInfo("automatic run at %d ms a step: a sentence begun at most %.2f s after its step, the result "
+                  "ended at most %.2f s after the last step",
+                  pace, figures.first, figures.second);
     }
 };
 

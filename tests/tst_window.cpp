@@ -233,8 +233,8 @@ private slots:
             return std::tuple(window.mainWindow.grab().toImage(), window.screen(), spoken,
                               window.enabledButtons(), focusName());
         };
-        const auto press = [](int pressed, int with = Qt::NoModifier) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(pressed), Qt::KeyboardModifiers(with));
+        const auto press = [&window](int pressed, int with = Qt::NoModifier) {
+            pressKey(&window.mainWindow, Qt::Key(pressed), Qt::KeyboardModifiers(with));
         };
         press(Qt::Key_F5);
         QList<decltype(seen())> forward{seen()};
@@ -351,7 +351,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
         for (const QString& action : actions) {
             if (action == QLatin1String("F6"))
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+                pressKey(&window.mainWindow, Qt::Key_F6);
             else
                 window.click(action);
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignColors.h"
 #include "FedRandom.h"
+#include "Keyboard.h"
 #include "Shown.h"
 #include "widgets/Look.h"
 #include "widgets/OutputScreen.h"
@@ -51,7 +52,7 @@ void press(QWidget* window, const QString& key)
     }
     const QHash<QString, Qt::Key> keys{
         {"+", Qt::Key_Plus}, {"-", Qt::Key_Minus}, {"=", Qt::Key_Equal}, {"0", Qt::Key_0}};
-    QTest::keyClick(window, keys.value(name), modifiers);
+    pressKey(window, keys.value(name), modifiers);
 }
 
 // "A|B" for each two controls of one parent whose places touch edge to edge; "A&B" for

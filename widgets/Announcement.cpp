@@ -22,12 +22,3 @@ void announce(QWidget* window, const QString& sentence)
     notification->notify(sentence);
 #endif
 }
-
-std::chrono::milliseconds announcementOverhead()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    return std::chrono::milliseconds(0);
-#else
-    return std::chrono::milliseconds(1000);
-#endif
-}

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <chrono>
-
 class QString;
 class QWidget;
 
@@ -11,8 +9,3 @@ class QWidget;
 // changes carry the object, not the text; there the sentence is shown as a notification
 // (Notification), which Orca 43 speaks.
 void announce(QWidget* window, const QString& sentence);
-
-// How much longer than its words a screen reader takes over each sentence announced: with
-// Qt 6.4, Orca 43 says a notification's role first ("уведомление", about 1 s); with
-// Qt 6.8's announcements, nothing.
-std::chrono::milliseconds announcementOverhead();

@@ -25,11 +25,12 @@ bool claim(QClipboard* clipboard, const QString& text)
 }
 } // namespace
 
-void putOnClipboard(const QString& text, QObject* context, const std::function<void()>& refused)
+void putOnClipboard(const QString& text, QObject* context, const std::function<void()>& copied,
+                    const std::function<void()>& refused)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (claim(clipboard, text))
-        return;
+        return copied();
     // On X11 Qt dates the claim with the last event it has handled, the key press that asked
     // for the copy. Another program that took the clipboard after that press but before the
     // claim reached the display holds a newer claim, and the display ignores the older one.
@@ -40,14 +41,13 @@ void putOnClipboard(const QString& text, QObject* context, const std::function<v
     // Whichever comes first, the news or the end of the wait, claims again; the claim
     // itself tells of a change too.
     const auto claimed = std::make_shared<bool>(false);
-    const auto claimAgain = [wait, claimed, clipboard, text, refused] {
+    const auto claimAgain = [wait, claimed, clipboard, text, copied, refused] {
         if (*claimed)
             return;
         *claimed = true;
         wait->stop();
         wait->deleteLater();
-        if (!claim(clipboard, text))
-            refused();
+        claim(clipboard, text) ? copied() : refused();
     };
     QObject::connect(wait, &QTimer::timeout, wait, claimAgain);
     QObject::connect(clipboard, &QClipboard::changed, wait, [claimAgain](QClipboard::Mode mode) {

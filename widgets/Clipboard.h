@@ -6,7 +6,8 @@
 
 class QObject;
 
-// Puts text on the clipboard as its only content. When the display would not let this
-// program own the clipboard, `refused` is called, at once or after one more try, while
-// `context` lives; the event loop runs on in between.
-void putOnClipboard(const QString& text, QObject* context, const std::function<void()>& refused);
+// Puts text on the clipboard as its only content. Once this program owns the clipboard,
+// `copied` is called; when the display would not let it, `refused`: either at once or after
+// one more try, while `context` lives; the event loop runs on in between.
+void putOnClipboard(const QString& text, QObject* context, const std::function<void()>& copied,
+                    const std::function<void()>& refused);

@@ -7,10 +7,12 @@
 #include <algorithm>
 
 namespace {
-// A panel made only of other panels is layout: screen readers pass over it, as they
-// would otherwise read every label in it whenever the focus enters it.
-bool holdsOnlyPanels(const QFrame* frame)
+// A panel made only of other panels, or one with no name, is layout: screen readers pass
+// over it, as they would otherwise read every label in it whenever the focus enters it.
+bool isLayout(const QFrame* frame)
 {
+    if (frame->accessibleName().isEmpty())
+        return true;
     const QList<QWidget*> children = frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     return !children.isEmpty() && std::all_of(children.begin(), children.end(), [](const QWidget* child) {
         return QLatin1String(child->metaObject()->className()) == QLatin1String("QFrame");
@@ -26,8 +28,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        return holdsOnlyPanels(static_cast<const QFrame*>(widget())) ? QAccessible::Client
-                                                                     : QAccessible::Grouping;
+        return isLayout(static_cast<const QFrame*>(widget())) ? QAccessible::Client : QAccessible::Grouping;
     }
 };
 

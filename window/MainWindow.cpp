@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
+#include "ButtonWords.h"
 #include "Layout.h"
+#include "WindowKeys.h"
 #include "Zoom.h"
 #include "widgets/Announcement.h"
 #include "widgets/Clipboard.h"
@@ -16,10 +18,7 @@
 #include "widgets/StepTimer.h"
 #include "widgets/WindowsMetrics.h"
 
-#include <QAction>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QToolTip>
@@ -30,29 +29,10 @@ const QString windowCaption =
     QStringLiteral("Ввод и вывод одномерного массива, поиск максимального значения в  массиве");
 const QString refusedMessage = QStringLiteral("Out of system resources.");
 const QString listingLineEnd = QStringLiteral("\r\n");
+const QString listingCopied = QStringLiteral("Текст программы скопирован.");
+const QList<WindowCommand> autoCommands{WindowCommand::Auto, WindowCommand::Slower, WindowCommand::Faster};
 // How long a new pace stays shown by the Auto button.
 constexpr int paceShownFor = 2000; // ms
-
-// Where the letters of the window's Ctrl shortcuts lie on the keyboard, by the key codes
-// XKB gives them under X11 and Wayland (Linux's input codes plus 8).
-const std::pair<quint32, Qt::Key> shortcutLetterKeys[] = {{54, Qt::Key_C}, {52, Qt::Key_Z}};
-
-// Ctrl and the key that carries one of those letters, when the active layout puts a
-// letter of another script there and the keyboard has no Latin layout for Qt to find
-// the letter in (Russian alone). Windows knows the letter by the key's virtual-key code.
-std::optional<QKeySequence> shortcutByKeyPlace(const QKeyEvent& event)
-{
-    const QString platform = QGuiApplication::platformName();
-    const bool xkbKeyCodes = platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
-    const bool letterBeyondLatin = event.key() > 0xff && event.key() < Qt::Key_Escape;
-    if (!xkbKeyCodes || !letterBeyondLatin || event.modifiers() != Qt::ControlModifier)
-        return std::nullopt;
-    for (const auto& [code, letter] : shortcutLetterKeys) {
-        if (event.nativeScanCode() == code)
-            return QKeySequence(Qt::CTRL | letter);
-    }
-    return std::nullopt;
-}
 
 template <typename Widget> Widget* named(Widget* widget, const QString& name)
 {
@@ -109,7 +89,7 @@ QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 } // namespace
 
 MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace)
-    : run(std::move(random), startPace, announcementOverhead())
+    : run(std::move(random), startPace)
 {
     showPanelsAsGroupings();
     setWindowTitle(windowCaption);
@@ -126,8 +106,7 @@ MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace)
     PictureView::Controls shown;
     createListing(shown);
     createVariables(shown);
-    auto* commandBar =
-        createPanel(this, QStringLiteral("Panel6"), Layout::commandPanel, QStringLiteral("Команды"));
+    auto* commandBar = createPanel(this, QStringLiteral("Panel6"), Layout::commandPanel, QString());
     auto* credit =
         named(new QLabel(QStringLiteral("Учебная программа, 2026"), commandBar), QStringLiteral("Label9"));
     credit->setGeometry(Layout::creditLine);
@@ -141,7 +120,7 @@ MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace)
     createButtons(commandBar);
     view = std::make_unique<PictureView>(shown);
     zoom = std::make_unique<Zoom>(this);
-    createActions();
+    connect(new WindowKeys(this), &WindowKeys::pressed, this, &MainWindow::performKey);
     view->draw(run.picture());
     enableButtons();
 }
@@ -188,8 +167,7 @@ void MainWindow::createVariables(PictureView::Controls& shown)
 
 OutputScreen* MainWindow::createScreen(QWidget* variables)
 {
-    auto* panel =
-        createPanel(variables, QStringLiteral("Panel5"), Layout::screenPanel, QStringLiteral("Экран"));
+    auto* panel = createPanel(variables, QStringLiteral("Panel5"), Layout::screenPanel, QString());
     createCaption(panel, QStringLiteral("Label8"), QStringLiteral("Экран:"), Layout::screenCaption);
     auto* screen = named(new OutputScreen(panel), QStringLiteral("Memo1"));
     screen->setGeometry(Layout::screen);
@@ -211,31 +189,42 @@ void MainWindow::createButtons(QWidget* commandBar)
         const char* caption;
         const char* picture;
         QRect place;
-        const char* toolTip;
-        // What a screen reader says of the button: the tooltip's words and every key that
-        // does this button's work or has no button of its own, with no brackets or colons,
-        // which a screen reader names aloud.
-        const char* spoken;
+        // Its own command first, then the keys' commands that belong with it.
+        QList<WindowCommand> commands;
         Command command;
     };
     // In their tab order, which differs from their order on the bar.
     static const Button buttons[] = {
-        {&MainWindow::nextButton, "bbNext", "Next", "next", Layout::nextButton,
-         "Выполнить следующий оператор (F8)",
-         "Выполнить следующий оператор, клавиша F8. Шаг назад, Ctrl+Z или Backspace. Шаг полностью, F9.",
+        {&MainWindow::nextButton,
+         "bbNext",
+         "Next",
+         "next",
+         Layout::nextButton,
+         {WindowCommand::Next, WindowCommand::Back, WindowCommand::StepInFull},
          &Run::next},
-        {&MainWindow::startButton, "bbStart", "Start", "start", Layout::startButton,
-         "Начать пошаговое выполнение (F5)", "Начать пошаговое выполнение, клавиша F5.", &Run::start},
-        {&MainWindow::stopButton, "bbStop", "Stop", "stop", Layout::stopButton, "Остановить выполнение (F6)",
-         "Остановить выполнение, клавиша F6.", &Run::stop},
-        {&MainWindow::autoButton, "bbAuto", "Auto", "auto", Layout::autoButton,
-         "Выполнять автоматически, по оператору в секунду (F7)",
-         "Выполнять автоматически, по оператору в секунду, клавиша F7. Минус медленнее, плюс быстрее.",
+        {&MainWindow::startButton,
+         "bbStart",
+         "Start",
+         "start",
+         Layout::startButton,
+         {WindowCommand::Start},
+         &Run::start},
+        {&MainWindow::stopButton,
+         "bbStop",
+         "Stop",
+         "stop",
+         Layout::stopButton,
+         {WindowCommand::Stop},
+         &Run::stop},
+        {&MainWindow::autoButton, "bbAuto", "Auto", "auto", Layout::autoButton, autoCommands,
          &Run::startAutomatic},
-        {&MainWindow::pauseButton, "bbPauseAuto", "Pause", "pause", Layout::pauseButton,
-         "Переключить автоматическое и пошаговое выполнение",
-         "Переключить автоматическое и пошаговое выполнение, клавиша Pause. Минус медленнее, плюс быстрее. "
-         "Шаг назад, Ctrl+Z или Backspace. Шаг полностью, F9.",
+        {&MainWindow::pauseButton,
+         "bbPauseAuto",
+         "Pause",
+         "pause",
+         Layout::pauseButton,
+         {WindowCommand::Pause, WindowCommand::Slower, WindowCommand::Faster, WindowCommand::Back,
+          WindowCommand::StepInFull},
          &Run::pause},
     };
     for (const Button& button : buttons) {
@@ -243,11 +232,20 @@ void MainWindow::createButtons(QWidget* commandBar)
                                                 QString::fromUtf8(button.picture), commandBar),
                               QString::fromUtf8(button.name));
         created->setGeometry(button.place);
-        created->setToolTip(QString::fromUtf8(button.toolTip));
-        created->setAccessibleDescription(QString::fromUtf8(button.spoken));
+        created->setToolTip(buttonToolTip(button.commands));
+        created->setAccessibleDescription(buttonDescription(button.commands));
         connect(created, &QPushButton::clicked, this, [this, command = button.command] { perform(command); });
         this->*button.field = created;
     }
+    describePace();
+}
+
+// Auto's words name the pace it runs at.
+void MainWindow::describePace()
+{
+    const QString pace = run.pace().perStep();
+    autoButton->setToolTip(buttonToolTip(autoCommands, pace));
+    autoButton->setAccessibleDescription(buttonDescription(autoCommands, pace));
 }
 
 void MainWindow::startZoomed(int percent)
@@ -255,61 +253,40 @@ void MainWindow::startZoomed(int percent)
     zoom->startAt(percent);
 }
 
-// Window-wide keys, seen before the focused control. A key does what a click on its
-// button would do, which is nothing while the button is disabled.
-void MainWindow::createActions()
+// A key does what a click on its button would do, which is nothing while the button is
+// disabled.
+void MainWindow::performKey(WindowCommand command)
 {
-    auto* actionList = new QObject(this);
-    actionList->setObjectName(QStringLiteral("ActionList1"));
-    const auto action = [this, actionList](const QString& name, const QList<QKeySequence>& keys,
-                                           auto execute) {
-        auto* created = new QAction(name, actionList);
-        created->setObjectName(name);
-        created->setShortcuts(keys);
-        created->setShortcutContext(Qt::WindowShortcut);
-        connect(created, &QAction::triggered, this, execute);
-        addAction(created);
-    };
-    action(QStringLiteral("aStart"), {QKeySequence(Qt::Key_F5)}, [this] { perform(&Run::start); });
-    action(QStringLiteral("AStop"), {QKeySequence(Qt::Key_F6)}, [this] { perform(&Run::stop); });
-    action(QStringLiteral("aAuto"), {QKeySequence(Qt::Key_F7)}, [this] { perform(&Run::startAutomatic); });
-    action(QStringLiteral("aNext"), {QKeySequence(Qt::Key_F8)}, [this] { perform(&Run::next); });
-    // The keyboard's own Pause key, for those who use no mouse.
-    action(QStringLiteral("aPause"), {QKeySequence(Qt::Key_Pause)}, [this] { perform(&Run::pause); });
-    // Keys that send the same key code in every layout, or whose Latin letter Qt finds
-    // in another layout the keyboard has, as Ctrl+Z under a Russian one; with no Latin
-    // layout, keyPressEvent finds the letter by the key's place.
-    action(QStringLiteral("aBack"), {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)},
-           [this] { perform(&Run::back); });
-    action(QStringLiteral("aSlower"), {QKeySequence(Qt::Key_Minus)}, [this] { changePace(&Pace::slower); });
-    action(QStringLiteral("aFaster"), {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)},
-           [this] { changePace(&Pace::faster); });
-    // The step's line, statement and news, for the pupil who wants more than the news.
-    action(QStringLiteral("aStepInFull"), {QKeySequence(Qt::Key_F9)},
-           [this] { announce(this, stepInFull(run.picture())); });
-    action(QStringLiteral("ACopyCode"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { copyListing(); });
-    // Qt matches the keypad's plus and minus to these too. Ctrl+= is plus where plus
-    // needs Shift.
-    action(QStringLiteral("aZoomIn"),
-           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-           [this] { zoom->zoomIn(); });
-    action(QStringLiteral("aZoomOut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoom->zoomOut(); });
-    action(QStringLiteral("aZoomBack"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoom->zoomBack(); });
-}
-
-// A key no shortcut took and no control used. Under a layout without Latin letters the
-// Ctrl shortcuts come here, and are matched by where the key lies.
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (const std::optional<QKeySequence> shortcut = shortcutByKeyPlace(*event)) {
-        for (QAction* action : actions()) {
-            if (action->shortcuts().contains(*shortcut)) {
-                action->trigger();
-                return;
-            }
-        }
+    switch (command) {
+    case WindowCommand::Start:
+        return perform(&Run::start);
+    case WindowCommand::Next:
+        return perform(&Run::next);
+    case WindowCommand::Stop:
+        return perform(&Run::stop);
+    case WindowCommand::Auto:
+        return perform(&Run::startAutomatic);
+    case WindowCommand::Pause:
+        return perform(&Run::pause);
+    case WindowCommand::Back:
+        return perform(&Run::back);
+    case WindowCommand::Slower:
+        return changePace(&Pace::slower);
+    case WindowCommand::Faster:
+        return changePace(&Pace::faster);
+    case WindowCommand::StepInFull:
+        return announce(this, stepInFull(run.picture()));
+    case WindowCommand::SpeechForm:
+        return perform(&Run::switchSpeechForm);
+    case WindowCommand::Copy:
+        return copyListing();
+    case WindowCommand::ZoomIn:
+        return zoom->zoomIn();
+    case WindowCommand::ZoomOut:
+        return zoom->zoomOut();
+    case WindowCommand::ZoomBack:
+        return zoom->zoomBack();
     }
-    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::copyListing()
@@ -317,8 +294,9 @@ void MainWindow::copyListing()
     QStringList lines;
     for (int i = 1; i <= ListingLines; ++i)
         lines << listingLine(i);
-    putOnClipboard(lines.join(listingLineEnd) + listingLineEnd, this,
-                   [this] { QMessageBox::critical(this, windowTitle(), refusedMessage); });
+    putOnClipboard(
+        lines.join(listingLineEnd) + listingLineEnd, this, [this] { announce(this, listingCopied); },
+        [this] { QMessageBox::critical(this, windowTitle(), refusedMessage); });
 }
 
 // A click, a key or a tick: the run takes the command, then the window shows the result
@@ -345,6 +323,7 @@ void MainWindow::changePace(void (Pace::*change)())
     stepTimer->setInterval(pace.interval());
     const QString shown = pace.description();
     QToolTip::showText(autoButton->mapToGlobal(QPoint(0, 0)), shown, autoButton, {}, paceShownFor);
+    describePace();
     announce(this, pace.announcement());
 }
 

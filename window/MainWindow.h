@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeyBindings.h"
 #include "PictureView.h"
 #include "run/Pace.h"
 #include "run/Run.h"
@@ -30,9 +31,6 @@ public:
     // fits the screen.
     void startZoomed(int percent);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     using Command = std::optional<Picture> (Run::*)();
 
@@ -40,12 +38,13 @@ private:
     void createVariables(PictureView::Controls& shown);
     OutputScreen* createScreen(QWidget* variables);
     void createButtons(QWidget* commandBar);
-    void createActions();
 
+    void performKey(WindowCommand command);
     void perform(Command command);
     void stepOnTick();
     void enableButtons();
     void changePace(void (Pace::*change)());
+    void describePace();
     void copyListing();
 
     Run run;

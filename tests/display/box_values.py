@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Prints what the program's cells and its X and MAX boxes hold, one a line, as the
-accessibility bus names them: "M[1] = 3", "MAX не задано"."""
+accessibility bus names them: "M1 = 3", "MAX не задано"."""
 import re
 
 import gi
@@ -8,7 +8,7 @@ import gi
 gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi  # noqa: E402
 
-BOX = re.compile(r'^(M\[\d\]|X|MAX)( = \d+| не задано)$')
+BOX = re.compile(r'^(M\d|X|MAX)( = \d+| не задано)$')
 
 
 def boxes_in(accessible):

@@ -15,8 +15,10 @@ import sys
 work, scene, version = sys.argv[1], sys.argv[2], sys.argv[3]
 orca_major = int(version.split('.')[0])
 
-# Design values: a sentence a pupil can hear between presses of F8 every 2.5 s.
-LONGEST_SENTENCE = 2.0  # s at espeak-ng's Russian voice, 175 words a minute
+# Design values: a sentence a pupil can hear whole between presses of F8 every 3.5 s, after
+# Orca's echo of the key (the sentence begins about 0.9 s after the key).
+PUPIL_PACE = 3.5  # s between presses
+LONGEST_SENTENCE = 2.6  # s at espeak-ng's Russian voice, 175 words a minute
 AUTOMATIC_PACE = 1.0  # s a step
 LAST_HEARD_WITHIN = 3.0  # s after the run's last step
 # The title and where the focus is, measured with Orca 43: 8.4 s; the boxes read too, 27 s.
@@ -223,15 +225,13 @@ if 'tab' in played and check(len(held) + len(unset) == 7 and held,
         ', '.join('%s = %s' % box for box in held.items()), told,
         max(ends) - into_screen[-1][0] if ends else float('nan')))
     for name, value in held.items():
-        short = name.replace('[', '').replace(']', '')
-        check(re.search(r'\b%s = %s\b' % (short, value), told),
-              'Tab into the screen area: %s = %s not said: %r' % (short, value, told))
+        check(re.search(r'\b%s = %s\b' % (name, value), told),
+              'Tab into the screen area: %s = %s not said: %r' % (name, value, told))
     for name in unset:
-        short = name.replace('[', '').replace(']', '')
-        check(not re.search(r'\b%s = ' % short, told),
-              'Tab into the screen area: %s said, which holds no value: %r' % (short, told))
+        check(not re.search(r'\b%s = ' % name, told),
+              'Tab into the screen area: %s said, which holds no value: %r' % (name, told))
 
-# The run stepped by F8 every 2.5 s.
+# The run stepped by F8 at the pupil's pace.
 steps = [w for w in windows if w[0] == 'step']
 lengths = {}
 for what, key, start, stop in steps:
@@ -241,7 +241,7 @@ for what, key, start, stop in steps:
     for u in news:
         lengths[u['text']] = lengths.get(u['text']) or spoken_length(u['text'])
 full = sum(all(u['full'] for u in within(s, e) if not echo(u)) for _, _, s, e in steps)
-print('orca_heard: stepping by F8 every 2.5 s: %d of %d steps heard in full' % (full, len(steps)))
+print('orca_heard: stepping by F8 every %.1f s: %d of %d steps heard in full' % (PUPIL_PACE, full, len(steps)))
 if lengths:
     print('orca_heard: longest sentence %.2f s: %r' % max((v, k) for k, v in lengths.items()))
 maximum = None
@@ -253,10 +253,8 @@ for what, key, start, stop in steps:
     for u in within(start, stop):
         if not echo(u):
             check(news_heard(u), 'F8 at %.2f: its news was cut: %s' % (start % 100000, show(u)))
-# Orca 43 says the notification's role before it, a word of Orca's own.
-if orca_major >= 48:
-    for text, length in sorted(lengths.items()):
-        check(length <= LONGEST_SENTENCE, 'a sentence of %.2f s: %r' % (length, text))
+for text, length in sorted(lengths.items()):
+    check(length <= LONGEST_SENTENCE, 'a sentence of %.2f s: %r' % (length, text))
 
 # The maximum heard once as the run ends: written, then the end.
 if maximum:

@@ -7,7 +7,7 @@
 # that the scenes, mostly waiting on speech, can run side by side:
 #   tour    the start-up, the pace keys, a few steps by F8 with one taken back, Tab round
 #           the controls, then an automatic run by F7 to its end;
-#   manual  the start-up and a whole run stepped by F8 every 2.5 s.
+#   manual  the start-up and a whole run stepped by F8 every 3.5 s.
 # Then orca_heard.py judges from Orca's log (what it sent to speech) and
 # speech-dispatcher's (what was played, word by word, and what was cut).
 # Usage: orca_hears.sh PROGRAM tour|manual
@@ -176,17 +176,18 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | h
 xdotool windowfocus --sync "$window"
 quiet 30
 
-# F8 every 2.5 s, as a pupil who listens to each step presses it.
+# F8 every 3.5 s, as a pupil who listens to each step presses it.
+pupil_pace=3.5
 step() {
     press step F8
-    sleep 2.5
+    sleep "$pupil_pace"
 }
 # How many steps a run takes depends on its values (each new maximum is a step more): F8
 # until the screen shows the maximum, then once more for the run's end.
 step_to_the_end() {
     for pressed in $(seq 40); do
         press step F8
-        sleep 2.5 &
+        sleep "$pupil_pace" &
         local pause=$! shown=
         if ((pressed >= 25)); then
             shown=$(/usr/bin/python3 "$here/screen_text.py" 2>/dev/null || true)

@@ -176,8 +176,8 @@ private slots:
         // not its own until it is.
         window.mainWindow.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
-        QTest::keyClick(&window.mainWindow, Qt::Key_F9);
-        QTest::keyClick(&window.mainWindow, Qt::Key_F9);
+        pressKey(&window.mainWindow, Qt::Key_F9);
+        pressKey(&window.mainWindow, Qt::Key_F9);
         const QString inFull = QStringLiteral("Строка 8: m[x] := random(4)+2. M1 = 3.");
         const QStringList expected = expectedAnnouncements.mid(0, 3) + QStringList{inFull, inFull};
         QVERIFY(QTest::qWaitFor([&] { return heard.size() >= expected.size(); }, 5000));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Event.h"
 
+#include "Keyboard.h"
 #include "widgets/StepTimer.h"
 #include "window/MainWindow.h"
 
@@ -45,8 +46,7 @@ void click(MainWindow& window, const char* name)
 
 void press(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : &window, key, modifiers);
+    pressKey(&window, key, modifiers);
 }
 } // namespace
 
