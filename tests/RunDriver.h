@@ -13,7 +13,6 @@
 class RunDriver
 {
 public:
-
     void supplyCells(const QList<int>& values) { random.feedCells(values); }
 
     // "Start", "Next", "Stop", "Auto", "Pause", "Back", "SpeechForm" or "tick".

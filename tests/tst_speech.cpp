@@ -181,7 +181,7 @@ private slots:
     void automaticRunKeepsUp_data()
     {
         QTest::addColumn<QList<int>>("values");
-        QTest::addColumn<int>("pace");     // ms a step
+        QTest::addColumn<int>("pace"); // ms a step
         const std::pair<const char*, QList<int>> arrays[] = {
             {"a new maximum at 2", {3, 5, 2, 4, 2}},
             {"a new maximum at every step but the last", {2, 3, 4, 5, 5}},

@@ -88,8 +88,7 @@ QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 
 } // namespace
 
-MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace)
-    : run(std::move(random), startPace)
+MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace) : run(std::move(random), startPace)
 {
     showPanelsAsGroupings();
     setWindowTitle(windowCaption);
