@@ -49,6 +49,10 @@ public:
     // first, as Pause does. The run's first step is not taken back.
     std::optional<Picture> back();
 
+    // The values each run from the next one on draws in place of random ones, or none for
+    // random ones again; the run going on keeps the values it has.
+    void chooseValues(const std::optional<ChosenValues>& values) { draws.choose(values); }
+
     ButtonStates buttons() const;
     bool isAutomatic() const { return mode == Mode::Automatic; }
     const Picture& picture() const { return program.picture(); }

@@ -108,9 +108,10 @@ QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 
 } // namespace
 
-MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace)
+MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace, const std::optional<ChosenValues>& values)
     : run(std::move(random), startPace, announcementOverhead())
 {
+    run.chooseValues(values);
     showPanelsAsGroupings();
     setWindowTitle(windowCaption);
     setWindowIconText(windowCaption);
