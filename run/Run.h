@@ -4,6 +4,7 @@
 #include "KeptDraws.h"
 #include "Pace.h"
 #include "Program.h"
+#include "TraceTable.h"
 
 #include <QList>
 #include <optional>
@@ -56,6 +57,8 @@ public:
     ButtonStates buttons() const;
     bool isAutomatic() const { return mode == Mode::Automatic; }
     const Picture& picture() const { return program.picture(); }
+    // This run's steps, or the last run's once it is over, a row each.
+    const TraceTable& trace() const { return table; }
     // The pace of automatic runs, which the keys change before and during a run.
     Pace& pace() { return automaticPace; }
 
@@ -85,6 +88,7 @@ private:
     Mode mode = Mode::Idle;
     // Before each step of this run, in order.
     QList<Before> steps;
+    TraceTable table;
     // Whether a screen reader was told anything of the step now shown.
     bool heard = false;
 };
