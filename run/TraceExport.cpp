@@ -6,7 +6,7 @@
 #include <cassert>
 
 namespace {
-const QString lineEnd = QStringLiteral("\r\n");
+const QString rowEnd = QStringLiteral("\r\n");
 const QChar cellSeparator = QLatin1Char('\t');
 
 // The texts come from the listing, the boxes and the screen, which hold no tab or line
@@ -17,7 +17,7 @@ QString tabSeparatedLine(const QStringList& cells)
         return cell.contains(cellSeparator) || cell.contains(QLatin1Char('\n')) ||
                cell.contains(QLatin1Char('\r'));
     }));
-    return cells.join(cellSeparator) + lineEnd;
+    return cells.join(cellSeparator) + rowEnd;
 }
 
 // Escaped, and a space at the start or after another one written as a no-break space,

@@ -7,7 +7,7 @@ namespace {
 const QString conditionHolds = QStringLiteral("истина");
 const QString conditionFails = QStringLiteral("ложь");
 
-QString outcome(LineInk ink)
+QString conditionOutcome(LineInk ink)
 {
     switch (ink) {
     case LineInk::ConditionTrue:
@@ -32,7 +32,7 @@ TraceRow TraceRow::after(int step, const Picture& picture)
     row.line = picture.currentLine;
     if (row.line != 0) {
         row.statement = spokenStatement(row.line);
-        row.condition = outcome(picture.inks[row.line]);
+        row.condition = conditionOutcome(picture.inks[row.line]);
     }
     row.x = caption(picture.x);
     for (int i = 1; i <= Cells; ++i)
