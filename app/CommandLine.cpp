@@ -43,6 +43,11 @@ void addQtOptions(QCommandLineParser& parser)
     }
 }
 
+// What --values takes, for its help and its mistakes.
+const QString valuesForm = QStringLiteral("five values from %1 to %2 joined by commas (such as 2,3,4,5,2)")
+                               .arg(ChosenValues::lowest)
+                               .arg(ChosenValues::highest);
+
 // How much of a typed value a mistake repeats.
 constexpr qsizetype typedValueLength = 40;
 
@@ -106,7 +111,11 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
         QStringLiteral("pace"),
         QStringLiteral("Run automatically at one step every SECONDS: %1.").arg(Pace::stepList()),
         QStringLiteral("SECONDS"));
-    parser.addOptions({help, version, zoom, pace});
+    const QCommandLineOption values(
+        QStringLiteral("values"),
+        QStringLiteral("Have every run draw VALUES instead of random ones: %1.").arg(valuesForm),
+        QStringLiteral("VALUES"));
+    parser.addOptions({help, version, zoom, pace, values});
     addQtOptions(parser);
 
     if (!parser.parse(arguments)) {
@@ -135,5 +144,13 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
         return refuse(
             QStringLiteral("--pace takes %1, not '%2'.").arg(Pace::stepList(), typed(parser.value(pace))),
             parser);
-    return StartOptions{*percent, *interval};
+    std::optional<ChosenValues> chosen;
+    if (parser.isSet(values)) {
+        chosen = ChosenValues::read(parser.value(values));
+        if (!chosen)
+            return refuse(
+                QStringLiteral("--values takes %1, not '%2'.").arg(valuesForm, typed(parser.value(values))),
+                parser);
+    }
+    return StartOptions{*percent, *interval, chosen};
 }

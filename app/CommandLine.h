@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "run/ChosenValues.h"
 #include "run/Pace.h"
 
 #include <QStringList>
+#include <optional>
 #include <variant>
 
 // What the command line asks the window for.
@@ -11,6 +13,7 @@ struct StartOptions
 {
     int zoomPercent;
     Pace::Interval pace;
+    std::optional<ChosenValues> values; // none for random ones
 };
 
 // Reads the program's arguments before any display is opened. Qt's own options

@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYMAX_APP_ID));
     setUpLook();
     const StartOptions& asked = std::get<StartOptions>(options);
-    MainWindow window(clockSeededRandom(), asked.pace);
+    MainWindow window(clockSeededRandom(), asked.pace, asked.values);
     window.startZoomed(asked.zoomPercent);
     window.show();
     return QApplication::exec();

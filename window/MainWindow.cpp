@@ -88,8 +88,10 @@ QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 
 } // namespace
 
-MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace) : run(std::move(random), startPace)
+MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace, const std::optional<ChosenValues>& values)
+    : run(std::move(random), startPace)
 {
+    run.chooseValues(values);
     showPanelsAsGroupings();
     setWindowTitle(windowCaption);
     setWindowIconText(windowCaption);
