@@ -33,7 +33,7 @@ ORCA_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?:\
 BOX_NAMED = re.compile(r'\b(M\[\d\]|M\d|X|MAX)(?!\w)')
 ECHO = re.compile(r'((левый|правый|left|right) )?(shift|control|пробел|space|f\d+|табуляция|tab|забой|backspace|минус|плюс|minus|plus|равно|equal|тире|pause|c|с)', re.I)
 # Orca's flat review, in and out, in Russian or English.
-FLAT_REVIEW = re.compile(r'режим общего осмотра|flat review', re.I)
+FLAT_REVIEW = re.compile(r'режима? общего осмотра|flat review', re.I)
 
 
 def seconds(stamp, micro):
