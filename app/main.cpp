@@ -4,6 +4,7 @@
 #include "run/Random.h"
 #include "widgets/ImageFile.h"
 #include "widgets/Look.h"
+#include "widgets/QtInRussian.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYMAX_APP_ID));
     setUpLook();
+    sayQtsWordsInRussian();
     const StartOptions& asked = std::get<StartOptions>(options);
     MainWindow window(clockSeededRandom(), asked.pace, asked.values);
     window.startZoomed(asked.zoomPercent);

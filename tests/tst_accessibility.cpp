@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowBesideRun.h"
 #include "widgets/Look.h"
+#include "widgets/QtInRussian.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -86,6 +87,16 @@ private slots:
         QVERIFY(runSaid.contains(QStringLiteral("3 больше 2.")));
         QCOMPARE(shown.barRoles, QSet<QAccessible::Role>{QAccessible::StatusBar});
 #endif
+    }
+
+    // The role a screen reader says with each control is Qt's word for it, in Russian as
+    // the window is: "Next кнопка", not "Next push button".
+    void rolesSaidInRussian()
+    {
+        sayQtsWordsInRussian();
+        QCOMPARE(QCoreApplication::translate("QSpiAccessibleBridge", "push button"),
+                 QStringLiteral("кнопка"));
+        QCOMPARE(QCoreApplication::translate("QSpiAccessibleBridge", "text"), QStringLiteral("текст"));
     }
 
     void everyControlHasAName()
