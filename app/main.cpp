@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 #include <optional>
 
 namespace {
@@ -37,13 +39,23 @@ void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 // The command line is read by an application that needs no display, so that --help,
 // --version and mistakes are answered anywhere. What Qt says as it starts (Qt 6.8 warns
 // of a C locale) would stand before the answer or the one line of a mistake.
+// The help and the mistakes are told in Russian under a Russian locale, with Qt's own
+// words for its parser, and in English under any other.
 std::variant<StartOptions, int> readCommandLineWithoutDisplay(int argc, char* argv[])
 {
     const QtMessageHandler previousHandler = qInstallMessageHandler(ignoreMessage);
     QCoreApplication commandLine(argc, argv);
     qInstallMessageHandler(previousHandler);
     QCoreApplication::setApplicationVersion(QStringLiteral(ARRAYMAX_VERSION));
-    return readCommandLine(QCoreApplication::arguments());
+    QTranslator russian;
+    const bool inRussian = QLocale::system().language() == QLocale::Russian &&
+                           russian.load(QStringLiteral(":/i18n/arraymax_ru.qm"));
+    if (inRussian) {
+        QCoreApplication::installTranslator(&russian);
+        sayQtsWordsInRussian();
+    }
+    return readCommandLine(QCoreApplication::arguments(),
+                           inRussian ? KeyLanguage::Russian : KeyLanguage::English);
 }
 } // namespace
 

@@ -5,6 +5,8 @@
 # the usage follows. A mistake is told in one line, the usage starting on the next.
 # Usage: command_line.sh ARRAYMAX VERSION
 set -uo pipefail
+# In English whatever the caller's locale; the Russian rows below ask for theirs.
+export LC_ALL=C.UTF-8
 program=$1
 version=$2
 failures=0
@@ -65,7 +67,6 @@ done
 # terminal shows instead of obeying (the first would retitle it), and a long value cut
 # with an ellipsis. Each pair: one argument, the whole first line, in UTF-8 whatever the
 # caller's locale.
-export LC_ALL=C.UTF-8
 long=$(printf '1%.0s' $(seq 5000))
 typed=(
     $'--\e]0;x\a' "arraymax: Unknown option '\\x1b]0;x\\x07'."
@@ -87,11 +88,42 @@ done
 
 # The help names every key and option.
 help=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)
-for word in "--pace <SECONDS>" "--values <VALUES>" "Ctrl+Z" "Backspace" "minus and plus" "Pause key" "F9"; do
+for word in "--pace <SECONDS>" "--values <VALUES>" "Ctrl+Z or Backspace  take the last step back" \
+    "minus  " "plus  " "Pause  " "F9  " "F11  " "Ctrl+plus  " "Ctrl+0  "; do
     if grep -qF -- "$word" <<<"$help"; then
         echo "ok   arraymax --help names $word"
     else
         echo "FAIL arraymax --help does not name $word"
+        failures=$((failures + 1))
+    fi
+done
+
+# Under a Russian locale the help and the mistakes are in Russian, Qt's own words for its
+# parser too: the first line of each, then what the help must name.
+russian=(
+    "--help|Использование: "
+    "--zoom 130|arraymax: --zoom принимает 100, 125, 150, 175 или 200, а не «130»."
+    "--values 4,4|arraymax: --values принимает пять значений от 2 до 5 через запятую (например, 2,3,4,5,2), а не «4,4»."
+    "--zoom|arraymax: Отсутствует значение после «--zoom»."
+)
+for case in "${russian[@]}"; do
+    IFS='|' read -r arguments first <<<"$case"
+    read -ra words <<<"$arguments"
+    line=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=ru_RU.UTF-8 "$program" "${words[@]}" 2>&1 |
+        head -n 1)
+    if [[ $line == "$first"* ]]; then
+        echo "ok   in Russian: arraymax $arguments"
+    else
+        echo "FAIL in Russian: arraymax $arguments: the first line is $line"
+        failures=$((failures + 1))
+    fi
+done
+help=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=ru_RU.UTF-8 "$program" --help)
+for word in "Клавиши в окне:" "Ctrl+Z или Backspace  Шаг назад" "--values <ЗНАЧЕНИЯ>"; do
+    if grep -qF -- "$word" <<<"$help"; then
+        echo "ok   in Russian: arraymax --help names $word"
+    else
+        echo "FAIL in Russian: arraymax --help does not name $word"
         failures=$((failures + 1))
     fi
 done
