@@ -204,6 +204,11 @@ for what, key, start, stop in windows:
     check(FLAT_REVIEW.search(text), 'keypad minus: Orca did not toggle its flat review: %r' % text)
     check('на шаг' not in text, 'keypad minus: the program changed its pace: %r' % text)
 answers = {'copy': 'скопирован', 'pause': 'Пауза'}
+auto_keys = [(key, start, stop) for what, key, start, stop in windows if what == 'auto']
+if auto_keys:
+    key, start, stop = auto_keys[0]
+    check('Автоматически' in orca_within(start, stop),
+          'auto (%s): its pace not said as it began: %r' % (key, orca_within(start, stop)))
 for what, key, start, stop in windows:
     if what in answers:
         check(answers[what] in orca_within(start, stop),
