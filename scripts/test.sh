@@ -54,7 +54,7 @@ timed "the program's build" cmake --build build --target arraymax
 # What Orca heard is shown whether or not the check passes: the log is the evidence.
 listen() {
     local status=0
-    ctest --test-dir build --verbose --no-tests=error -j 3 -L orca >build/orca.log 2>    ctest --test-dir build --verbose --no-tests=error -j 2 -L orca >build/orca.log 2>&1 || status=$?1 || status=$?
+    ctest --test-dir build --verbose --no-tests=error -j 3 -L orca >build/orca.log 2>&1 || status=$?
     cat build/orca.log
     return $status
 }

@@ -30,9 +30,10 @@ QString keyName(const QKeySequence& sequence, KeyLanguage language)
 bool isShiftedSymbol(QKeyCombination pressed)
 {
     const int key = int(pressed.key());
-    const bool letterOrDigit = QChar(key).isLetterOrNumber();
-    return pressed.keyboardModifiers().testFlag(Qt::ShiftModifier) && key > 0x20 && key < 0x100 &&
-           !letterOrDigit;
+    // Named keys lie beyond any character.
+    const bool printable = key > 0x20 && key < 0x100;
+    return pressed.keyboardModifiers().testFlag(Qt::ShiftModifier) && printable &&
+           !QChar(char16_t(key)).isLetterOrNumber();
 }
 } // namespace
 
