@@ -67,7 +67,7 @@ QLabel* createListingLine(QWidget* parent, int line)
     label->setGeometry({Layout::listingLines[line - 1], Layout::listingLineSize});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFontPlacedByWindowsAscent(label, tahoma(Layout::listingFontSize, true));
-    label->setAccessibleName(QStringLiteral("Строка %1: %2").arg(line).arg(text.trimmed()));
+    label->setAccessibleName(QStringLiteral("Строка %1, %2").arg(line).arg(text.trimmed()));
     setBackground(label, clWhite);
     setFontColor(label, clBlack);
     return label;
