@@ -93,6 +93,9 @@ private slots:
     // as the window is: "кнопка", not "push button".
     void rolesSaidInRussian()
     {
+#ifdef Q_OS_WIN
+        QSKIP("on Windows the screen reader says its own words for UI Automation's control types");
+#endif
         sayQtsWordsInRussian();
         QCOMPARE(QCoreApplication::translate("QSpiAccessibleBridge", "push button"),
                  QStringLiteral("кнопка"));
