@@ -6,6 +6,7 @@
 #include "WindowKeys.h"
 #include "Zoom.h"
 #include "widgets/Announcement.h"
+#include "widgets/BriefNotice.h"
 #include "widgets/Clipboard.h"
 #include "widgets/Colors.h"
 #include "widgets/EmbossedLabel.h"
@@ -21,7 +22,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
-#include <QToolTip>
 #include <utility>
 
 namespace {
@@ -32,7 +32,7 @@ const QString listingLineEnd = QStringLiteral("\r\n");
 const QString listingCopied = QStringLiteral("Текст программы скопирован.");
 const QList<WindowCommand> autoCommands{WindowCommand::Auto, WindowCommand::Slower, WindowCommand::Faster};
 // How long a new pace stays shown by the Auto button.
-constexpr int paceShownFor = 2000; // ms
+constexpr std::chrono::milliseconds paceShownFor{2000};
 
 template <typename Widget> Widget* named(Widget* widget, const QString& name)
 {
@@ -110,6 +110,10 @@ MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace) : run(std::m
         named(new QLabel(QStringLiteral("Учебная программа, 2026"), commandBar), QStringLiteral("Label9"));
     credit->setGeometry(Layout::creditLine);
     setFontPlacedByWindowsAscent(credit, tahoma(Layout::defaultFontSize));
+    paceNotice = named(new BriefNotice(commandBar), QStringLiteral("paceNotice"));
+    paceNotice->setGeometry(Layout::paceNotice);
+    setFontPlacedByWindowsAscent(paceNotice, tahoma(Layout::noticeFontSize));
+    paceNotice->setText(run.pace().description());
 
     stepTimer = named(new StepTimer(this), QStringLiteral("Timer1"));
     stepTimer->setInterval(run.pace().interval());
@@ -313,15 +317,14 @@ void MainWindow::perform(Command command)
 }
 
 // The wait under way moves with the pace, measured from the end of the last step. The
-// new pace is shown by the Auto button for a while and told to screen readers; the
-// window itself stays as it is.
+// new pace is shown for a while beside the buttons, where it covers none of them, and
+// told to screen readers.
 void MainWindow::changePace(void (Pace::*change)())
 {
     Pace& pace = run.pace();
     (pace.*change)();
     stepTimer->setInterval(pace.interval());
-    const QString shown = pace.description();
-    QToolTip::showText(autoButton->mapToGlobal(QPoint(0, 0)), shown, autoButton, {}, paceShownFor);
+    paceNotice->showFor(pace.description(), paceShownFor);
     describePace();
     announce(this, pace.announcement());
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class BriefNotice;
 class OutputScreen;
 class PictureButton;
 class StepTimer;
@@ -55,5 +56,6 @@ private:
     PictureButton* stopButton = nullptr;
     PictureButton* autoButton = nullptr;
     PictureButton* pauseButton = nullptr;
+    BriefNotice* paceNotice = nullptr;
     std::unique_ptr<Zoom> zoom;
 };
