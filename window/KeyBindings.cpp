@@ -73,6 +73,7 @@ const QList<KeyBinding>& keyBindings()
          QStringLiteral("Крупнее")},
         {WindowCommand::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, {}, QStringLiteral("Мельче")},
         {WindowCommand::ZoomBack, {QKeySequence(Qt::CTRL | Qt::Key_0)}, {}, QStringLiteral("Обычный размер")},
+        {WindowCommand::Help, {QKeySequence(Qt::Key_F1)}, {}, QStringLiteral("Справка")},
     };
     return bindings;
 }

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "ButtonWords.h"
+#include "HelpWindow.h"
 #include "Layout.h"
 #include "WindowKeys.h"
 #include "Zoom.h"
@@ -239,6 +240,7 @@ void MainWindow::createButtons(QWidget* commandBar)
         created->setAccessibleDescription(buttonDescription(button.commands));
         connect(created, &QPushButton::clicked, this, [this, command = button.command] { perform(command); });
         this->*button.field = created;
+        buttonCommands << ButtonCommand{button.commands.first(), created->text()};
     }
     describePace();
 }
@@ -254,6 +256,7 @@ void MainWindow::describePace()
 void MainWindow::startZoomed(int percent)
 {
     zoom->startAt(percent);
+    tellHelp();
 }
 
 // A key does what a click on its button would do, which is nothing while the button is
@@ -284,12 +287,38 @@ void MainWindow::performKey(WindowCommand command)
     case WindowCommand::Copy:
         return copyListing();
     case WindowCommand::ZoomIn:
-        return zoom->zoomIn();
+        return zoomBy(&Zoom::zoomIn);
     case WindowCommand::ZoomOut:
-        return zoom->zoomOut();
+        return zoomBy(&Zoom::zoomOut);
     case WindowCommand::ZoomBack:
-        return zoom->zoomBack();
+        return zoomBy(&Zoom::zoomBack);
+    case WindowCommand::Help:
+        return openHelp();
     }
+}
+
+void MainWindow::zoomBy(void (Zoom::*step)())
+{
+    (zoom.get()->*step)();
+    tellHelp();
+}
+
+void MainWindow::openHelp()
+{
+    if (!help) {
+        help = std::make_unique<HelpWindow>(helpText(buttonCommands), this);
+        connect(help.get(), &HelpWindow::keyPressed, this, &MainWindow::performKey);
+    }
+    tellHelp();
+    help->open();
+}
+
+void MainWindow::tellHelp()
+{
+    if (!help)
+        return;
+    help->showNow(helpNow(run.pace().perStep(), zoom->percent()));
+    help->zoomTo(zoom->percent());
 }
 
 void MainWindow::copyListing()
@@ -326,6 +355,7 @@ void MainWindow::changePace(void (Pace::*change)())
     stepTimer->setInterval(pace.interval());
     paceNotice->showFor(pace.description(), paceShownFor);
     describePace();
+    tellHelp();
     announce(this, pace.announcement());
 }
 

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HelpWindow.h"
+
+#include "WindowKeys.h"
+#include "ZoomSteps.h"
+#include "widgets/Announcement.h"
+#include "widgets/Look.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+const QString title = QStringLiteral("Справка");
+const QString textDescription =
+    QStringLiteral("Что показывает программа, её кнопки и клавиши и сведения о программе.");
+const QString opened = QStringLiteral("Справка открыта. Escape или F1 закрывают её.");
+// At 100%: text as large as the window's captions are read at, in a window that stands
+// beside the 849 px main window on a 1920 px screen.
+constexpr int textSize = 16;
+constexpr QSize normalSize{520, 620};
+// Room for the window managers' frames (xfwm4's is 5 + 5 wide and 29 + 5 high): between
+// the help and the window it stands beside, and round the help on the screen.
+constexpr int gap = 12;
+constexpr QSize frameRoom{10, 34};
+} // namespace
+
+HelpWindow::HelpWindow(const QString& helpText, QWidget* helpedWindow)
+    : helped(helpedWindow), nowLine(new QLabel(this)), text(new QTextBrowser(this))
+{
+    setWindowTitle(title);
+    // The program ends when its window closes, whether the help is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    nowLine->setObjectName(QStringLiteral("helpNow"));
+    nowLine->setWordWrap(true);
+    text->setObjectName(QStringLiteral("helpText"));
+    text->setHtml(helpText);
+    text->setOpenExternalLinks(true);
+    // A caret, so that a screen reader reads the text line by line as the arrows move it.
+    text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    text->setAccessibleName(title);
+    text->setAccessibleDescription(textDescription);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nowLine);
+    layout->addWidget(text);
+    connect(new WindowKeys(this), &WindowKeys::pressed, this, &HelpWindow::takeKey);
+    zoomTo(ZoomSteps::normal);
+}
+
+void HelpWindow::open()
+{
+    if (!placed)
+        placeBesideHelped();
+    placed = true;
+    show();
+    raise();
+    activateWindow();
+    text->setFocus();
+    announce(this, opened);
+}
+
+void HelpWindow::showNow(const QString& now)
+{
+    nowLine->setText(now);
+}
+
+// Kept within the screen, which a large step may not leave room for.
+void HelpWindow::zoomTo(int percent)
+{
+    const QFont font = tahoma(ZoomSteps::scaled(textSize, percent));
+    nowLine->setFont(font);
+    text->setFont(font);
+    const QSize available = helped->screen()->availableGeometry().size() - frameRoom;
+    resize(ZoomSteps::scaled(normalSize, percent).boundedTo(available));
+}
+
+void HelpWindow::takeKey(WindowCommand command)
+{
+    switch (command) {
+    case WindowCommand::Help:
+        close();
+        return;
+    case WindowCommand::Copy:
+        text->copy();
+        return;
+    default:
+        emit keyPressed(command);
+    }
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// Without a window manager nothing else would give the keyboard back to the window.
+void HelpWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    helped->activateWindow();
+}
+
+// Right of the helped window where the screen has room, else left of it, else at the
+// screen's right edge.
+void HelpWindow::placeBesideHelped()
+{
+    const QRect area = helped->screen()->availableGeometry();
+    const QRect beside = helped->frameGeometry();
+    int left = beside.right() + gap;
+    if (left + width() > area.right())
+        left = beside.left() - gap - width();
+    if (left < area.left())
+        left = area.right() - width();
+    move(std::max(left, area.left()), std::max(beside.top(), area.top()));
+}
