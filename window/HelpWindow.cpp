@@ -53,8 +53,10 @@ HelpWindow::HelpWindow(const QString& helpText, QWidget* helpedWindow)
 
 void HelpWindow::open()
 {
-    if (!placed)
+    if (!placed) {
+        setScreen(helped->screen());
         placeBesideHelped();
+    }
     placed = true;
     show();
     raise();
@@ -68,14 +70,14 @@ void HelpWindow::showNow(const QString& now)
     nowLine->setText(now);
 }
 
-// Kept within the screen, which a large step may not leave room for.
 void HelpWindow::zoomTo(int percent)
 {
     const QFont font = tahoma(ZoomSteps::scaled(textSize, percent));
     nowLine->setFont(font);
     text->setFont(font);
-    const QSize available = helped->screen()->availableGeometry().size() - frameRoom;
-    resize(ZoomSteps::scaled(normalSize, percent).boundedTo(available));
+    resize(ZoomSteps::scaled(normalSize, percent)
+               .boundedTo(helped->screen()->availableGeometry().size() - frameRoom));
+    keepOnScreen();
 }
 
 void HelpWindow::takeKey(WindowCommand command)
@@ -113,10 +115,22 @@ void HelpWindow::placeBesideHelped()
 {
     const QRect area = helped->screen()->availableGeometry();
     const QRect beside = helped->frameGeometry();
+    const int width = this->width() + frameRoom.width();
     int left = beside.right() + gap;
-    if (left + width() > area.right())
-        left = beside.left() - gap - width();
+    if (left + width > area.right())
+        left = beside.left() - gap - width;
     if (left < area.left())
-        left = area.right() - width();
-    move(std::max(left, area.left()), std::max(beside.top(), area.top()));
+        left = area.right() + 1 - width;
+    move(left, beside.top());
+    keepOnScreen();
+}
+
+// With its frame within the helped window's screen, which a large zoom step may leave
+// little room on.
+void HelpWindow::keepOnScreen()
+{
+    const QRect area = helped->screen()->availableGeometry();
+    const QPoint limit = area.bottomRight() + QPoint(1, 1) - QPoint(frameRoom.width(), frameRoom.height()) -
+                         QPoint(width(), height());
+    move(std::max(area.left(), std::min(x(), limit.x())), std::max(area.top(), std::min(y(), limit.y())));
 }

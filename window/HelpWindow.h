@@ -36,6 +36,7 @@ protected:
 private:
     void takeKey(WindowCommand command);
     void placeBesideHelped();
+    void keepOnScreen();
 
     QWidget* helped;
     QLabel* nowLine;
