@@ -3,6 +3,7 @@
 #include "FedRandom.h"
 #include "Keyboard.h"
 #include "Shown.h"
+#include "Surroundings.h"
 #include "widgets/Look.h"
 #include "widgets/OutputScreen.h"
 #include "widgets/StepTimer.h"
@@ -115,6 +116,7 @@ public:
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the window was not shown");
+        arrangeSurroundings(window);
     }
 
     // Within one pixel of the designed size times the zoom, fixed at that size, and
