@@ -155,7 +155,8 @@ private:
         return program.colorAt(Place::paceNotice()).rgb() == Color::infoBk().rgb();
     }
 
-    // A second visible window of the program, or "" when there is none.
+    // A second visible window of the program (an error box, the help), or "" when there
+    // is none.
     static QString errorBox(const X11Program& program)
     {
         const QByteArrayList windows = run({"xdotool", "search", "--onlyvisible", "--pid",
@@ -690,6 +691,44 @@ private slots:
         program.click(Place::button(button));
         QVERIFY2(paceNoticeShows(program), "the click came after the notice");
         QVERIFY(QTest::qWaitFor([&] { return enabledButtons(program) == enabled; }, 2000));
+    }
+
+    // F1 opens the help beside the window on a real display, with the keyboard; the run
+    // goes on in the window and takes its keys from the help; Esc gives the keyboard back.
+    // Closing the window ends the program, the help open or not.
+    void helpBesideARun()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        const QRect window(program.origin, program.windowSize());
+        program.keys(QStringLiteral("F7"));
+        QVERIFY(program.waitForLine(6) >= 0);
+        program.keys(QStringLiteral("F1"));
+        QString help;
+        QVERIFY(QTest::qWaitFor([&] { return !(help = errorBox(program)).isEmpty(); }, 3000));
+        QCOMPARE(QString::fromUtf8(run({"xdotool", "getwindowname", help})).trimmed(),
+                 QStringLiteral("Справка"));
+        const auto focused = [] { return QString::fromLatin1(run({"xdotool", "getwindowfocus"}).trimmed()); };
+        QVERIFY(QTest::qWaitFor([&] { return focused() == help; }, 3000));
+        QVERIFY2(!windowGeometry(help).intersects(window),
+                 qPrintable(QString::number(windowGeometry(help).x())));
+        QCOMPARE(program.waitForLineOtherThan(6, 2000), 7);
+
+        program.keys(QStringLiteral("Pause"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return program.buttonShowsPicture(program.shot(), QStringLiteral("bbNext")); }, 2000));
+        const int paused = program.yellowLine();
+        program.keys(QStringLiteral("F8"));
+        QVERIFY(program.waitForLineOtherThan(paused) != paused);
+        program.keys(QStringLiteral("Escape"));
+        QVERIFY(QTest::qWaitFor([&] { return focused() == program.windowId; }, 3000));
+        QVERIFY(errorBox(program).isEmpty());
+
+        program.keys(QStringLiteral("F1"));
+        QVERIFY(QTest::qWaitFor([&] { return focused() != program.windowId; }, 3000));
+        program.requestClose();
+        QVERIFY(program.process.waitForFinished(2000));
+        QCOMPARE(program.process.exitCode(), 0);
     }
 
     void closingDuringAutomaticRunEndsTheProgram()
