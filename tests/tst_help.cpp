@@ -381,7 +381,7 @@ private slots:
         QVERIFY(text->textInterface());
         QCOMPARE(text->text(QAccessible::Name), helpTitle);
         QCOMPARE(heard.sentences,
-                 QStringList{QStringLiteral("Справка открыта. Escape или F1 закрывают её.")});
+                 QStringList{QStringLiteral("Справка открыта. Escape или F1 закрывают справку.")});
         const QString description = text->text(QAccessible::Description);
         QVERIFY(!description.isEmpty());
         QStringList said{text->text(QAccessible::Name), description, heard.sentences.first()};

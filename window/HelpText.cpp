@@ -22,15 +22,14 @@ const QString keysHeading = QStringLiteral("<h3>Кнопки и клавиши</
                                            "<p>Подсказка у каждой кнопки называет её клавиши.</p>");
 const QString keysColumns = QStringLiteral("<tr><th>Клавиши</th><th>Кнопка</th><th>Что делает</th></tr>");
 const QString keysRow = QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td>%3</td></tr>");
-const QString keysInHelp =
-    QStringLiteral("<p>В окне справки клавиши программы тоже работают, кроме Ctrl+C, которая копирует "
-                   "выделенный текст справки. Escape или F1 закрывают справку.</p>");
+const QString keysInHelp = QStringLiteral("<p>В окне справки клавиши программы тоже работают, кроме %1, "
+                                          "которая копирует выделенный текст справки. %2.</p>");
 
 const QString about =
     QStringLiteral("<h3>О программе</h3>"
                    "<p>%1, версия %2.</p>"
-                   "<p>Учебная программа, 2026. Свободная программа, её можно изучать, менять и "
-                   "распространять по лицензии GNU GPL версии 3 или более поздней.</p>"
+                   "<p>Учебная программа для уроков информатики. Свободная программа, её можно "
+                   "изучать, менять и распространять по лицензии GNU GPL версии 3 или более поздней.</p>"
                    "<p>Исходный текст программы <a href=\"%3\">%3</a></p>");
 
 const QString now = QStringLiteral("Сейчас темп %1, размер окна %2 процентов.");
@@ -52,9 +51,15 @@ QString helpText(const QList<ButtonCommand>& buttons)
             keysRow.arg(keyNames(binding).toHtmlEscaped(),
                         captionOf(binding.command, buttons).toHtmlEscaped(), binding.does.toHtmlEscaped());
     table += QStringLiteral("</table>");
-    return shown + keysHeading + table + keysInHelp +
+    return shown + keysHeading + table +
+           keysInHelp.arg(keyNames(keyBinding(WindowCommand::Copy)), helpClosedBy()) +
            about.arg(QStringLiteral(ARRAYMAX_DISPLAY_NAME), QStringLiteral(ARRAYMAX_VERSION),
                      QStringLiteral(ARRAYMAX_HOMEPAGE));
+}
+
+QString helpClosedBy()
+{
+    return QStringLiteral("Escape или %1 закрывают справку").arg(keyNames(keyBinding(WindowCommand::Help)));
 }
 
 QString helpNow(const QString& pacePerStep, int zoomPercent)

@@ -18,5 +18,7 @@ struct ButtonCommand
 // takes; and what the program is, its version, licence and source. It reads as
 // sentences, without the brackets, colons and dashes a screen reader would name aloud.
 QString helpText(const QList<ButtonCommand>& buttons);
+// The keys that close the help, in words: "Escape или F1 закрывают справку".
+QString helpClosedBy();
 // The pace and the zoom as they are now, as the help shows them.
 QString helpNow(const QString& pacePerStep, int zoomPercent);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 
+#include "HelpText.h"
 #include "WindowKeys.h"
 #include "ZoomSteps.h"
 #include "widgets/Announcement.h"
@@ -18,7 +19,7 @@ namespace {
 const QString title = QStringLiteral("Справка");
 const QString textDescription =
     QStringLiteral("Что показывает программа, её кнопки и клавиши и сведения о программе.");
-const QString opened = QStringLiteral("Справка открыта. Escape или F1 закрывают её.");
+const QString opened = QStringLiteral("Справка открыта. %1.");
 // At 100%: text as large as the window's captions are read at, in a window that stands
 // beside the 849 px main window on a 1920 px screen.
 constexpr int textSize = 16;
@@ -62,7 +63,7 @@ void HelpWindow::open()
     raise();
     activateWindow();
     text->setFocus();
-    announce(this, opened);
+    announce(this, opened.arg(helpClosedBy()));
 }
 
 void HelpWindow::showNow(const QString& now)
