@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace {
-const QString shown =
+const QString whatTheWindowShows =
     QStringLiteral("<h3>Что показывает программа</h3>"
                    "<p>Слева текст программы на Паскале. Она заполняет массив M из пяти ячеек случайными "
                    "числами от 2 до 5, выводит их на экран и находит наибольшее из них.</p>"
@@ -25,14 +25,14 @@ const QString keysRow = QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td>%3<
 const QString keysInHelp = QStringLiteral("<p>В окне справки клавиши программы тоже работают, кроме %1, "
                                           "которая копирует выделенный текст справки. %2.</p>");
 
-const QString about =
+const QString aboutTheProgram =
     QStringLiteral("<h3>О программе</h3>"
                    "<p>%1, версия %2.</p>"
                    "<p>Учебная программа для уроков информатики. Свободная программа, её можно "
                    "изучать, менять и распространять по лицензии GNU GPL версии 3 или более поздней.</p>"
                    "<p>Исходный текст программы <a href=\"%3\">%3</a></p>");
 
-const QString now = QStringLiteral("Сейчас темп %1, размер окна %2 процентов.");
+const QString paceAndZoomNow = QStringLiteral("Сейчас темп %1, размер окна %2 процентов.");
 
 QString captionOf(WindowCommand command, const QList<ButtonCommand>& buttons)
 {
@@ -51,10 +51,10 @@ QString helpText(const QList<ButtonCommand>& buttons)
             keysRow.arg(keyNames(binding).toHtmlEscaped(),
                         captionOf(binding.command, buttons).toHtmlEscaped(), binding.does.toHtmlEscaped());
     table += QStringLiteral("</table>");
-    return shown + keysHeading + table +
+    return whatTheWindowShows + keysHeading + table +
            keysInHelp.arg(keyNames(keyBinding(WindowCommand::Copy)), helpClosedBy()) +
-           about.arg(QStringLiteral(ARRAYMAX_DISPLAY_NAME), QStringLiteral(ARRAYMAX_VERSION),
-                     QStringLiteral(ARRAYMAX_HOMEPAGE));
+           aboutTheProgram.arg(QStringLiteral(ARRAYMAX_DISPLAY_NAME), QStringLiteral(ARRAYMAX_VERSION),
+                               QStringLiteral(ARRAYMAX_HOMEPAGE));
 }
 
 QString helpClosedBy()
@@ -64,5 +64,5 @@ QString helpClosedBy()
 
 QString helpNow(const QString& pacePerStep, int zoomPercent)
 {
-    return now.arg(pacePerStep).arg(zoomPercent);
+    return paceAndZoomNow.arg(pacePerStep).arg(zoomPercent);
 }

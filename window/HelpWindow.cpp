@@ -16,24 +16,24 @@
 #include <algorithm>
 
 namespace {
-const QString title = QStringLiteral("Справка");
-const QString textDescription =
+const QString helpTitle = QStringLiteral("Справка");
+const QString helpDescription =
     QStringLiteral("Что показывает программа, её кнопки и клавиши и сведения о программе.");
-const QString opened = QStringLiteral("Справка открыта. %1.");
+const QString helpOpened = QStringLiteral("Справка открыта. %1.");
 // At 100%: text as large as the window's captions are read at, in a window that stands
 // beside the 849 px main window on a 1920 px screen.
-constexpr int textSize = 16;
-constexpr QSize normalSize{520, 620};
+constexpr int helpTextSize = 16;
+constexpr QSize helpNormalSize{520, 620};
 // Room for the window managers' frames (xfwm4's is 5 + 5 wide and 29 + 5 high): between
 // the help and the window it stands beside, and round the help on the screen.
-constexpr int gap = 12;
-constexpr QSize frameRoom{10, 34};
+constexpr int besideGap = 12;
+constexpr QSize helpFrameRoom{10, 34};
 } // namespace
 
 HelpWindow::HelpWindow(const QString& helpText, QWidget* helpedWindow)
     : helped(helpedWindow), nowLine(new QLabel(this)), text(new QTextBrowser(this))
 {
-    setWindowTitle(title);
+    setWindowTitle(helpTitle);
     // The program ends when its window closes, whether the help is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     nowLine->setObjectName(QStringLiteral("helpNow"));
@@ -43,8 +43,8 @@ HelpWindow::HelpWindow(const QString& helpText, QWidget* helpedWindow)
     text->setOpenExternalLinks(true);
     // A caret, so that a screen reader reads the text line by line as the arrows move it.
     text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    text->setAccessibleName(title);
-    text->setAccessibleDescription(textDescription);
+    text->setAccessibleName(helpTitle);
+    text->setAccessibleDescription(helpDescription);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(nowLine);
     layout->addWidget(text);
@@ -63,7 +63,7 @@ void HelpWindow::open()
     raise();
     activateWindow();
     text->setFocus();
-    announce(this, opened.arg(helpClosedBy()));
+    announce(this, helpOpened.arg(helpClosedBy()));
 }
 
 void HelpWindow::showNow(const QString& now)
@@ -73,11 +73,11 @@ void HelpWindow::showNow(const QString& now)
 
 void HelpWindow::zoomTo(int percent)
 {
-    const QFont font = tahoma(ZoomSteps::scaled(textSize, percent));
+    const QFont font = tahoma(ZoomSteps::scaled(helpTextSize, percent));
     nowLine->setFont(font);
     text->setFont(font);
-    resize(ZoomSteps::scaled(normalSize, percent)
-               .boundedTo(helped->screen()->availableGeometry().size() - frameRoom));
+    resize(ZoomSteps::scaled(helpNormalSize, percent)
+               .boundedTo(helped->screen()->availableGeometry().size() - helpFrameRoom));
     keepOnScreen();
 }
 
@@ -116,10 +116,10 @@ void HelpWindow::placeBesideHelped()
 {
     const QRect area = helped->screen()->availableGeometry();
     const QRect beside = helped->frameGeometry();
-    const int width = this->width() + frameRoom.width();
-    int left = beside.right() + gap;
+    const int width = this->width() + helpFrameRoom.width();
+    int left = beside.right() + besideGap;
     if (left + width > area.right())
-        left = beside.left() - gap - width;
+        left = beside.left() - besideGap - width;
     if (left < area.left())
         left = area.right() + 1 - width;
     move(left, beside.top());
@@ -131,7 +131,7 @@ void HelpWindow::placeBesideHelped()
 void HelpWindow::keepOnScreen()
 {
     const QRect area = helped->screen()->availableGeometry();
-    const QPoint limit = area.bottomRight() + QPoint(1, 1) - QPoint(frameRoom.width(), frameRoom.height()) -
-                         QPoint(width(), height());
+    const QPoint limit = area.bottomRight() + QPoint(1, 1) -
+                         QPoint(helpFrameRoom.width(), helpFrameRoom.height()) - QPoint(width(), height());
     move(std::max(area.left(), std::min(x(), limit.x())), std::max(area.top(), std::min(y(), limit.y())));
 }

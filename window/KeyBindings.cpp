@@ -28,10 +28,11 @@ QString keyName(const QKeySequence& sequence)
 // A symbol typed with Shift, such as "+": not a letter, a digit or a named key.
 bool isShiftedSymbol(QKeyCombination pressed)
 {
+    // Only a code of one Latin-1 character is made a QChar: a named key's is beyond 0xFFFF,
+    // which QChar asserts against.
     const int key = int(pressed.key());
-    const bool letterOrDigit = QChar(key).isLetterOrNumber();
     return pressed.keyboardModifiers().testFlag(Qt::ShiftModifier) && key > 0x20 && key < 0x100 &&
-           !letterOrDigit;
+           !QChar(key).isLetterOrNumber();
 }
 } // namespace
 
