@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QXmlStreamReader>
 
 namespace {
@@ -31,10 +31,10 @@ QWidget* shownHelp()
     return nullptr;
 }
 
-QTextBrowser* helpText()
+QTextEdit* helpText()
 {
     QWidget* help = shownHelp();
-    return help ? help->findChild<QTextBrowser*>() : nullptr;
+    return help ? help->findChild<QTextEdit*>() : nullptr;
 }
 
 // The rows of the help's table of keys, "keys | button | what it does", as the text reads
@@ -377,6 +377,8 @@ private slots:
         QAccessibleInterface* text = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
         QVERIFY(text);
         QCOMPARE(text->object(), helpText());
+        // Read as text, line by line, not as a label a screen reader only names.
+        QCOMPARE(text->role(), QAccessible::EditableText);
         QVERIFY(text->state().readOnly);
         QVERIFY(text->textInterface());
         QCOMPARE(text->text(QAccessible::Name), helpTitle);

@@ -11,14 +11,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 const QString helpTitle = QStringLiteral("Справка");
-const QString helpDescription =
-    QStringLiteral("Что показывает программа, её кнопки и клавиши и сведения о программе.");
+const QString helpDescription = QStringLiteral("Кнопки, клавиши и сведения о программе.");
 const QString helpOpened = QStringLiteral("Справка открыта. %1.");
 // At 100%: text as large as the window's captions are read at, in a window that stands
 // beside the 849 px main window on a 1920 px screen.
@@ -31,7 +30,7 @@ constexpr QSize helpFrameRoom{10, 34};
 } // namespace
 
 HelpWindow::HelpWindow(const QString& helpText, QWidget* helpedWindow)
-    : helped(helpedWindow), nowLine(new QLabel(this)), text(new QTextBrowser(this))
+    : helped(helpedWindow), nowLine(new QLabel(this)), text(new QTextEdit(this))
 {
     setWindowTitle(helpTitle);
     // The program ends when its window closes, whether the help is open or not.
@@ -40,9 +39,10 @@ HelpWindow::HelpWindow(const QString& helpText, QWidget* helpedWindow)
     nowLine->setWordWrap(true);
     text->setObjectName(QStringLiteral("helpText"));
     text->setHtml(helpText);
-    text->setOpenExternalLinks(true);
-    // A caret, so that a screen reader reads the text line by line as the arrows move it.
-    text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    // Read-only text with a caret, which a screen reader reads line by line as the arrows
+    // move it; Qt shows a QTextBrowser to screen readers as a label, which Orca only names.
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setAccessibleName(helpTitle);
     text->setAccessibleDescription(helpDescription);
     auto* layout = new QVBoxLayout(this);

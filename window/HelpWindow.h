@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QLabel;
-class QTextBrowser;
+class QTextEdit;
 
 // The help, in a window of its own beside the window it helps, which stays as it is. It
 // shows the help's text and, above it, the pace and the zoom as they are now; it zooms
@@ -40,6 +40,6 @@ private:
 
     QWidget* helped;
     QLabel* nowLine;
-    QTextBrowser* text;
+    QTextEdit* text;
     bool placed = false;
 };
