@@ -3,7 +3,6 @@
 #include "widgets/Look.h"
 
 #include <QElapsedTimer>
-#include <QToolTip>
 
 // The window's timer, which paces an automatic run: on while the run is automatic,
 // re-armed after each step it asks for.
@@ -77,8 +76,8 @@ private slots:
                  qPrintable(QString::number(window.timer()->remaining().count())));
     }
 
-    // The pace keys before and during a run: the timer's interval, the pace shown by the
-    // Auto button, and no step played.
+    // The pace keys before and during a run: the timer's interval, the pace shown beside
+    // the buttons, and no step played.
     void paceKeys_data()
     {
         QTest::addColumn<QStringList>("clicks");
@@ -116,10 +115,10 @@ private slots:
         for (int key : keys)
             pressKey(&window.mainWindow, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window.timer()->interval(), interval);
-        QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), shown);
+        QLabel* notice = window.label(QStringLiteral("paceNotice"));
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), shown);
         QCOMPARE(window.runState(), before);
-        QToolTip::hideText();
     }
 
     // A new pace moves the wait under way: the next step comes that long after the end

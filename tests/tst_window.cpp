@@ -32,6 +32,8 @@ private:
     // panel and code7 a pixel left of the other lines.
     static QList<std::pair<QString, QRect>> designedPlaces()
     {
+        // Shown only for a while after a pace key.
+        const std::pair<QString, QRect> paceNotice{"paceNotice", {404, 6, 439, 27}};
         return {
             {"Panel1", {0, 0, 398, 509}},      {"Panel2", {398, 0, 451, 509}}, {"Panel6", {0, 509, 849, 53}},
             {"code1", {4, -3, 370, 33}},       {"code2", {4, 26, 370, 33}},    {"code3", {4, 56, 370, 33}},
@@ -48,7 +50,7 @@ private:
             {"Label8", {4, 2, 443, 23}},       {"Memo1", {1, 26, 447, 201}},   {"Panel7", {97, 157, 89, 117}},
             {"Label10", {4, 2, 44, 23}},       {"lMax", {4, 31, 81, 81}},      {"bbStart", {2, 6, 81, 43}},
             {"bbNext", {83, 6, 75, 43}},       {"bbStop", {158, 6, 75, 43}},   {"bbAuto", {237, 6, 81, 43}},
-            {"bbPauseAuto", {317, 6, 81, 43}}, {"Label9", {663, 34, 180, 13}},
+            {"bbPauseAuto", {317, 6, 81, 43}}, {"Label9", {663, 34, 180, 13}}, paceNotice,
         };
     }
 

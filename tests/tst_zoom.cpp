@@ -3,19 +3,22 @@
 #include "FedRandom.h"
 #include "Keyboard.h"
 #include "Shown.h"
+#include "Surroundings.h"
 #include "widgets/Look.h"
 #include "widgets/OutputScreen.h"
 #include "widgets/StepTimer.h"
 #include "window/MainWindow.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 
 namespace {
@@ -53,6 +56,21 @@ void press(QWidget* window, const QString& key)
     const QHash<QString, Qt::Key> keys{
         {"+", Qt::Key_Plus}, {"-", Qt::Key_Minus}, {"=", Qt::Key_Equal}, {"0", Qt::Key_0}};
     pressKey(window, keys.value(name), modifiers);
+}
+
+// The pixel size of the tooltip a button shows when the pointer rests on it, 0 for none.
+int toolTipPixelSize(QWidget* button)
+{
+    const QPoint over = button->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, over, button->mapToGlobal(over));
+    QApplication::sendEvent(button, &rest);
+    int size = 0;
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->inherits("QTipLabel") && shown->isVisible())
+            size = QFontInfo(shown->font()).pixelSize();
+    }
+    QToolTip::hideText();
+    return size;
 }
 
 // "A|B" for each two controls of one parent whose places touch edge to edge; "A&B" for
@@ -98,6 +116,7 @@ public:
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the window was not shown");
+        arrangeSurroundings(window);
     }
 
     // Within one pixel of the designed size times the zoom, fixed at that size, and
@@ -227,6 +246,44 @@ private slots:
         QCOMPARE(shadowRows, bevel);
 
         QCOMPARE(meetings(zoomed.window), meetings(normal.window));
+    }
+
+    // The pace notice and the buttons' tooltips are drawn at the zoom's size: the notice
+    // at the design's 19 px times the factor, with the longest pace whole, beside the
+    // buttons and over none of them; a tooltip at the desktop's size times the factor.
+    void noticesAtTheZoomsSize_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("100%") << 100;
+        QTest::newRow("150%") << 150;
+        QTest::newRow("200%") << 200;
+    }
+    void noticesAtTheZoomsSize()
+    {
+        QFETCH(int, percent);
+        const int desktopToolTip = [] {
+            ZoomedWindow normal(QStringLiteral("1920x1200"), 100);
+            return toolTipPixelSize(normal.window.findChild<QWidget*>(QStringLiteral("bbAuto")));
+        }();
+        QVERIFY(desktopToolTip > 0);
+        ZoomedWindow zoomed(QStringLiteral("1920x1200"), percent);
+        for (int fastest = 0; fastest < 3; ++fastest)
+            press(&zoomed.window, QStringLiteral("+"));
+        auto* notice = zoomed.window.findChild<QLabel*>(QStringLiteral("paceNotice"));
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("Темп: 0,5 секунды на шаг, самый быстрый."));
+        QCOMPARE(QFontInfo(notice->font()).pixelSize(), int(std::lround(19 * percent / 100.0)));
+        QVERIFY2(QFontMetrics(notice->font()).horizontalAdvance(notice->text()) + notice->indent() <
+                     notice->contentsRect().width(),
+                 qPrintable(QString::number(notice->contentsRect().width())));
+        for (const QWidget* control :
+             notice->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control != notice)
+                QVERIFY2(!control->geometry().intersects(notice->geometry()),
+                         qPrintable(control->objectName()));
+        }
+        QCOMPARE(toolTipPixelSize(zoomed.window.findChild<QWidget*>(QStringLiteral("bbAuto"))),
+                 int(std::lround(desktopToolTip * percent / 100.0)));
     }
 
     // During an automatic run the timer counts on from the last step, and everything

@@ -29,6 +29,8 @@ QString keyName(const QKeySequence& sequence, KeyLanguage language)
 // A symbol typed with Shift, such as "+": not a letter, a digit or a named key.
 bool isShiftedSymbol(QKeyCombination pressed)
 {
+    // Only a code of one Latin-1 character is made a QChar: a named key's is beyond 0xFFFF,
+    // which QChar asserts against.
     const int key = int(pressed.key());
     // Named keys lie beyond any character.
     const bool printable = key > 0x20 && key < 0x100;
@@ -110,6 +112,7 @@ const QList<KeyBinding>& keyBindings()
          {},
          QStringLiteral("Обычный размер"),
          "the window at its own size"},
+        {WindowCommand::Help, {QKeySequence(Qt::Key_F1)}, {}, QStringLiteral("Справка"), "open the help"},
     };
     return bindings;
 }

@@ -21,6 +21,7 @@ enum class WindowCommand {
     ZoomIn,
     ZoomOut,
     ZoomBack,
+    Help,
 };
 
 // One command and the keys that give it.

@@ -16,6 +16,8 @@ constexpr int listingFontSize = 24;
 constexpr int valueFontSize = 64;
 constexpr int captionFontSize = 19;
 constexpr int screenFontSize = 27;
+// Large enough to be read on a projector, as the captions are.
+constexpr int noticeFontSize = 19;
 
 // The listing, in Panel1.
 constexpr QRect listingPanel{0, 0, 398, 509};
@@ -54,4 +56,7 @@ constexpr QRect stopButton{158, 6, 75, 43};
 constexpr QRect autoButton{237, 6, 81, 43};
 constexpr QRect pauseButton{317, 6, 81, 43};
 constexpr QRect creditLine{663, 34, 180, 13};
+// Right of the buttons and above the credit line, over nothing else: the longest pace
+// at the notice's size, 380 px in Tahoma and 391 in the fallback, fits its width.
+constexpr QRect paceNotice{404, 6, 439, 27};
 } // namespace Layout

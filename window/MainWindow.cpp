@@ -2,10 +2,12 @@
 #include "MainWindow.h"
 
 #include "ButtonWords.h"
+#include "HelpWindow.h"
 #include "Layout.h"
 #include "WindowKeys.h"
 #include "Zoom.h"
 #include "widgets/Announcement.h"
+#include "widgets/BriefNotice.h"
 #include "widgets/Clipboard.h"
 #include "widgets/Colors.h"
 #include "widgets/EmbossedLabel.h"
@@ -21,7 +23,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
-#include <QToolTip>
 #include <utility>
 
 namespace {
@@ -32,7 +33,7 @@ const QString listingLineEnd = QStringLiteral("\r\n");
 const QString listingCopied = QStringLiteral("Текст программы скопирован.");
 const QList<WindowCommand> autoCommands{WindowCommand::Auto, WindowCommand::Slower, WindowCommand::Faster};
 // How long a new pace stays shown by the Auto button.
-constexpr int paceShownFor = 2000; // ms
+constexpr std::chrono::milliseconds paceShownFor{2000};
 
 template <typename Widget> Widget* named(Widget* widget, const QString& name)
 {
@@ -112,6 +113,10 @@ MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace, const std::o
         named(new QLabel(QStringLiteral("Учебная программа, 2026"), commandBar), QStringLiteral("Label9"));
     credit->setGeometry(Layout::creditLine);
     setFontPlacedByWindowsAscent(credit, tahoma(Layout::defaultFontSize));
+    paceNotice = named(new BriefNotice(commandBar), QStringLiteral("paceNotice"));
+    paceNotice->setGeometry(Layout::paceNotice);
+    setFontPlacedByWindowsAscent(paceNotice, tahoma(Layout::noticeFontSize));
+    paceNotice->setText(run.pace().description());
 
     stepTimer = named(new StepTimer(this), QStringLiteral("Timer1"));
     stepTimer->setInterval(run.pace().interval());
@@ -237,6 +242,7 @@ void MainWindow::createButtons(QWidget* commandBar)
         created->setAccessibleDescription(buttonDescription(button.commands));
         connect(created, &QPushButton::clicked, this, [this, command = button.command] { perform(command); });
         this->*button.field = created;
+        buttonCommands << ButtonCommand{button.commands.first(), created->text()};
     }
     describePace();
 }
@@ -252,6 +258,7 @@ void MainWindow::describePace()
 void MainWindow::startZoomed(int percent)
 {
     zoom->startAt(percent);
+    tellHelp();
 }
 
 // A key does what a click on its button would do, which is nothing while the button is
@@ -282,12 +289,38 @@ void MainWindow::performKey(WindowCommand command)
     case WindowCommand::Copy:
         return copyListing();
     case WindowCommand::ZoomIn:
-        return zoom->zoomIn();
+        return zoomBy(&Zoom::zoomIn);
     case WindowCommand::ZoomOut:
-        return zoom->zoomOut();
+        return zoomBy(&Zoom::zoomOut);
     case WindowCommand::ZoomBack:
-        return zoom->zoomBack();
+        return zoomBy(&Zoom::zoomBack);
+    case WindowCommand::Help:
+        return openHelp();
     }
+}
+
+void MainWindow::zoomBy(void (Zoom::*step)())
+{
+    (zoom.get()->*step)();
+    tellHelp();
+}
+
+void MainWindow::openHelp()
+{
+    if (!help) {
+        help = std::make_unique<HelpWindow>(helpText(buttonCommands), this);
+        connect(help.get(), &HelpWindow::keyPressed, this, &MainWindow::performKey);
+    }
+    tellHelp();
+    help->open();
+}
+
+void MainWindow::tellHelp()
+{
+    if (!help)
+        return;
+    help->showNow(helpNow(run.pace().perStep(), zoom->percent()));
+    help->zoomTo(zoom->percent());
 }
 
 void MainWindow::copyListing()
@@ -315,16 +348,16 @@ void MainWindow::perform(Command command)
 }
 
 // The wait under way moves with the pace, measured from the end of the last step. The
-// new pace is shown by the Auto button for a while and told to screen readers; the
-// window itself stays as it is.
+// new pace is shown for a while beside the buttons, where it covers none of them, and
+// told to screen readers.
 void MainWindow::changePace(void (Pace::*change)())
 {
     Pace& pace = run.pace();
     (pace.*change)();
     stepTimer->setInterval(pace.interval());
-    const QString shown = pace.description();
-    QToolTip::showText(autoButton->mapToGlobal(QPoint(0, 0)), shown, autoButton, {}, paceShownFor);
+    paceNotice->showFor(pace.description(), paceShownFor);
     describePace();
+    tellHelp();
     announce(this, pace.announcement());
 }
 

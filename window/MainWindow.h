@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "HelpText.h"
 #include "KeyBindings.h"
 #include "PictureView.h"
 #include "run/Pace.h"
@@ -10,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class BriefNotice;
+class HelpWindow;
 class OutputScreen;
 class PictureButton;
 class StepTimer;
@@ -46,6 +49,10 @@ private:
     void stepOnTick();
     void enableButtons();
     void changePace(void (Pace::*change)());
+    void zoomBy(void (Zoom::*step)());
+    void openHelp();
+    // The help shows the pace and the zoom as they are now.
+    void tellHelp();
     void describePace();
     void copyListing();
 
@@ -57,5 +64,9 @@ private:
     PictureButton* stopButton = nullptr;
     PictureButton* autoButton = nullptr;
     PictureButton* pauseButton = nullptr;
+    BriefNotice* paceNotice = nullptr;
     std::unique_ptr<Zoom> zoom;
+    QList<ButtonCommand> buttonCommands;
+    // Made when first asked for, so that it costs the start-up nothing.
+    std::unique_ptr<HelpWindow> help;
 };

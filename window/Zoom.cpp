@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
@@ -40,15 +41,29 @@ QPoint keptWithin(const QRect& frame, const QRect& area)
             axis(frame.top(), frame.height(), area.top(), area.height())};
 }
 
+// The window's fonts are set in pixels; the desktop's, which tooltips use, in points.
 QFont scaledFont(QFont font, int percent)
 {
-    font.setPixelSize(ZoomSteps::scaled(font.pixelSize(), percent));
+    if (font.pixelSize() > 0)
+        font.setPixelSize(ZoomSteps::scaled(font.pixelSize(), percent));
+    else
+        font.setPointSizeF(font.pointSizeF() * ZoomSteps::factor(percent));
     return font;
+}
+
+// Tooltips' font is the application's, one for every window: it is read once, before
+// any zoom has changed it.
+const QFont& normalToolTipFont()
+{
+    static const QFont normal = QToolTip::font();
+    return normal;
 }
 } // namespace
 
-Zoom::Zoom(QWidget* zoomed) : window(zoomed), percent(ZoomSteps::normal)
+Zoom::Zoom(QWidget* zoomed) : window(zoomed), shownAt(ZoomSteps::normal)
 {
+    // A window opens at 100%, its tooltips too.
+    QToolTip::setFont(normalToolTipFont());
     controls.push_back({window, {}, window->font(), true, 0, {}});
     for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         record(child);
@@ -80,7 +95,7 @@ void Zoom::startAt(int asked)
 void Zoom::zoomIn()
 {
     for (int step : ZoomSteps::steps) {
-        if (step > percent && fits(step))
+        if (step > shownAt && fits(step))
             return zoomTo(step);
     }
 }
@@ -88,7 +103,7 @@ void Zoom::zoomIn()
 void Zoom::zoomOut()
 {
     for (auto step = std::rbegin(ZoomSteps::steps); step != std::rend(ZoomSteps::steps); ++step) {
-        if (*step < percent)
+        if (*step < shownAt)
             return zoomTo(*step);
     }
 }
@@ -121,13 +136,14 @@ bool Zoom::fits(int step) const
 // run goes on undisturbed.
 void Zoom::zoomTo(int step)
 {
-    if (step == percent)
+    if (step == shownAt)
         return;
-    percent = step;
+    shownAt = step;
     const QPoint centre = window->geometry().center();
     for (const Control& control : controls)
         rescale(control);
-    window->setFixedSize(ZoomSteps::scaled(Layout::client, percent));
+    QToolTip::setFont(scaledFont(normalToolTipFont(), shownAt));
+    window->setFixedSize(ZoomSteps::scaled(Layout::client, shownAt));
     QRect inner({}, window->size());
     inner.moveCenter(centre);
     const QRect outer = inner.marginsAdded(frame());
@@ -138,9 +154,9 @@ void Zoom::zoomTo(int step)
 void Zoom::rescale(const Control& control) const
 {
     if (control.place.isValid())
-        control.widget->setGeometry(ZoomSteps::scaled(control.place, percent));
+        control.widget->setGeometry(ZoomSteps::scaled(control.place, shownAt));
     if (control.ownFont) {
-        const QFont font = scaledFont(control.font, percent);
+        const QFont font = scaledFont(control.font, shownAt);
         if (auto* label = qobject_cast<QLabel*>(control.widget))
             setFontPlacedByWindowsAscent(label, font);
         else
@@ -148,10 +164,10 @@ void Zoom::rescale(const Control& control) const
     }
     if (control.bevel > 0)
         static_cast<QFrame*>(control.widget)
-            ->setLineWidth(std::max(1, ZoomSteps::scaled(control.bevel, percent)));
+            ->setLineWidth(std::max(1, ZoomSteps::scaled(control.bevel, shownAt)));
     if (control.picture.isValid())
         static_cast<PictureButton*>(control.widget)
-            ->setPictureSize(ZoomSteps::scaled(control.picture, percent).width());
+            ->setPictureSize(ZoomSteps::scaled(control.picture, shownAt).width());
 }
 
 // The window's inside centred on the whole desktop, kept from going off its top-left

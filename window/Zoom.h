@@ -13,7 +13,7 @@ class QWidget;
 // their places, fonts, bevels and pictures, so that at another step everything is drawn
 // in proportion, text placed by the Windows ascent of its enlarged font. A step the
 // screen cannot hold with the window's frame is passed over, and a zoom keeps the
-// window's centre where the screen allows.
+// window's centre where the screen allows. Tooltips are drawn at the step's size too.
 class Zoom
 {
 public:
@@ -25,6 +25,7 @@ public:
     void zoomIn();
     void zoomOut();
     void zoomBack();
+    int percent() const { return shownAt; }
 
 private:
     struct Control
@@ -47,5 +48,5 @@ private:
 
     QWidget* window;
     std::vector<Control> controls;
-    int percent;
+    int shownAt;
 };

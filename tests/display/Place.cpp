@@ -79,4 +79,8 @@ QRect screenTextArea()
 {
     return {screenArea() - QPoint(196, 96), QSize(410, 190)};
 }
+QPoint paceNotice()
+{
+    return panel6 + QPoint(404, 6) + QPoint(430, 20);
+}
 } // namespace Place

@@ -19,4 +19,6 @@ QPoint button(const QString& name);
 QRect buttonArea(const QString& name);
 QPoint screenArea();
 QRect screenTextArea();
+// Inside the pace notice, right of its longest text, where its background shows.
+QPoint paceNotice();
 } // namespace Place

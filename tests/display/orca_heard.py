@@ -169,8 +169,8 @@ for u in said:
 bounds = [at for at, _, _ in presses] + [float('inf')]
 windows = [(what, key, bounds[i], bounds[i + 1]) for i, (_, what, key) in enumerate(presses)]
 played = {what for what, _, _, _ in windows}
-for part in {'tour': ('pace', 'review', 'copy', 'step', 'back', 'tab', 'stop', 'auto', 'pause'), 'manual': ('step',),
-             'fast': ('step', 'fast')}[scene]:
+for part in {'tour': ('pace', 'review', 'copy', 'step', 'back', 'tab', 'stop', 'auto', 'pause', 'help', 'unhelp'),
+             'manual': ('step',), 'fast': ('step', 'fast')}[scene]:
     check(part in played, 'the scene %s has no %s in its log' % (scene, part))
 
 # Start-up: the title and where the focus is, not the whole panel.
@@ -325,6 +325,22 @@ if scene == 'fast':
               'stepping fast: the last step\'s news not begun within %.1f s and heard in full: %s'
               % (LAST_NEWS_WITHIN, show(first)))
     check(not older, 'stepping fast: older sentences began after the last key: %r' % [show(u) for u in older])
+
+# F1: the help said open, in full, how it closes, and its text said by name as text to
+# read, not as a label; Esc: back in the window. Nothing said names punctuation aloud.
+for what, key, start, stop in windows:
+    if what not in ('help', 'unhelp'):
+        continue
+    text = orca_within(start, stop)
+    print('orca_heard: %s (%s): %r' % (what, key, text))
+    check(not re.search(r'[():\[\]]', text), '%s: brackets or colons, said as words: %r' % (what, text))
+    if what == 'help':
+        opened = [u for u in within(start, stop) if u['text'].startswith('Справка открыта')]
+        check(opened and opened[0]['full'] and 'Escape или F1 закрывают справку' in opened[0]['text'],
+              'F1: the help not said open and how it closes: %r' % text)
+        check(re.search(r'Справка[^.]*\btext\b', text), 'F1: the help\'s text not said as text: %r' % text)
+    else:
+        check('Ввод и вывод одномерного массива' in text, 'Esc: the window not said again: %r' % text)
 
 for why in failures:
     print('orca_heard: FAILED: ' + why)

@@ -6,7 +6,8 @@
 # their own. Each scene starts the program afresh and is heard by an Orca of its own, so
 # that the scenes, mostly waiting on speech, can run side by side:
 #   tour    the start-up, the pace keys, a few steps by F8 with one taken back, Tab round
-#           the controls, then an automatic run by F7 to its end;
+#           the controls, an automatic run by F7 to its end, then the help opened by F1
+#           and closed by Esc;
 #   manual  the start-up and a whole run stepped by F8 every 3.5 s;
 #   fast    the start-up, F5, then ten steps by F8 every second, then nothing.
 # Then orca_heard.py judges from Orca's log (what it sent to speech) and
@@ -242,6 +243,11 @@ if [ "$scene" = tour ]; then
     sleep 36
     quiet 5
     /usr/bin/python3 "$here/screen_text.py" >"$work/screen-after-auto" || true
+    # The help opened and closed again.
+    press help F1
+    quiet 15
+    press unhelp Escape
+    quiet 8
 elif [ "$scene" = manual ]; then
     press step F5
     sleep 2.5

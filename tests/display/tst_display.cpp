@@ -149,25 +149,14 @@ private:
         return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
     }
 
-    // Where a tooltip of the program stands, relative to the window, or an empty
-    // rectangle when none shows.
-    static QRect shownTooltip(const X11Program& program)
+    // The pace notice's background shows beside the buttons.
+    static bool paceNoticeShows(const X11Program& program)
     {
-        const QByteArrayList windows =
-            run({"xdotool", "search", "--onlyvisible", "--pid", QString::number(program.pid())})
-                .trimmed()
-                .split('\n');
-        for (const QByteArray& window : windows) {
-            const QString id = QString::fromLatin1(window);
-            if (id.isEmpty() || id == program.windowId ||
-                !run({"xprop", "-id", id, "_NET_WM_WINDOW_TYPE"}).contains("_NET_WM_WINDOW_TYPE_TOOLTIP"))
-                continue;
-            return windowGeometry(id).translated(-program.origin);
-        }
-        return {};
+        return program.colorAt(Place::paceNotice()).rgb() == Color::infoBk().rgb();
     }
 
-    // A second visible window of the program, or "" when there is none.
+    // A second visible window of the program (an error box, the help), or "" when there
+    // is none.
     static QString errorBox(const X11Program& program)
     {
         const QByteArrayList windows = run({"xdotool", "search", "--onlyvisible", "--pid",
@@ -679,6 +668,85 @@ private slots:
         QCOMPARE(enabledButtons(program), QStringLiteral("bbNext bbStop bbPauseAuto"));
     }
 
+    // A real click on a button while the pace notice shows does what the button does:
+    // Pause during an automatic run leaves the steps to Next, Auto before a run starts
+    // one. A tooltip under the pointer would take the click and only close.
+    void clickWhilePaceNoticeShows_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("enabled");
+        const QStringList zoomed{QStringLiteral("--zoom"), QStringLiteral("150")};
+        QTest::newRow("Pause at 100%") << QStringList() << "F7"
+                                       << "bbPauseAuto"
+                                       << "bbNext bbStop bbPauseAuto";
+        QTest::newRow("Pause at 150%") << zoomed << "F7"
+                                       << "bbPauseAuto"
+                                       << "bbNext bbStop bbPauseAuto";
+        QTest::newRow("Auto at 100%") << QStringList() << QString() << "bbAuto"
+                                      << "bbStop bbPauseAuto";
+        QTest::newRow("Auto at 150%") << zoomed << QString() << "bbAuto"
+                                      << "bbStop bbPauseAuto";
+    }
+    void clickWhilePaceNoticeShows()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, before);
+        QFETCH(QString, button);
+        QFETCH(QString, enabled);
+        X11Program program;
+        QVERIFY(program.start({}, arguments));
+        QVERIFY(program.waitForZoom(arguments.isEmpty() ? 100 : 150));
+        if (!before.isEmpty()) {
+            program.keys(before);
+            QVERIFY(program.waitForLine(6) >= 0);
+        }
+        program.keys(QStringLiteral("plus"));
+        QVERIFY(QTest::qWaitFor([&] { return paceNoticeShows(program); }, 1000));
+        program.click(Place::button(button));
+        QVERIFY2(paceNoticeShows(program), "the click came after the notice");
+        QVERIFY(QTest::qWaitFor([&] { return enabledButtons(program) == enabled; }, 2000));
+    }
+
+    // F1 opens the help beside the window on a real display, with the keyboard; the run
+    // goes on in the window and takes its keys from the help; Esc gives the keyboard back.
+    // Closing the window ends the program, the help open or not.
+    void helpBesideARun()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        const QRect window(program.origin, program.windowSize());
+        program.keys(QStringLiteral("F7"));
+        QVERIFY(program.waitForLine(6) >= 0);
+        program.keys(QStringLiteral("F1"));
+        QString help;
+        QVERIFY(QTest::qWaitFor([&] { return !(help = errorBox(program)).isEmpty(); }, 3000));
+        QCOMPARE(QString::fromUtf8(run({"xdotool", "getwindowname", help})).trimmed(),
+                 QStringLiteral("Справка"));
+        const auto focused = [] { return QString::fromLatin1(run({"xdotool", "getwindowfocus"}).trimmed()); };
+        QVERIFY(QTest::qWaitFor([&] { return focused() == help; }, 3000));
+        QVERIFY2(!windowGeometry(help).intersects(window),
+                 qPrintable(QString::number(windowGeometry(help).x())));
+        QCOMPARE(program.waitForLineOtherThan(6, 2000), 7);
+
+        program.keys(QStringLiteral("Pause"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return program.buttonShowsPicture(program.shot(), QStringLiteral("bbNext")); }, 2000));
+        const int paused = program.yellowLine();
+        program.keys(QStringLiteral("F8"));
+        QVERIFY(program.waitForLineOtherThan(paused) != paused);
+        program.keys(QStringLiteral("Escape"));
+        QVERIFY(QTest::qWaitFor([&] { return focused() == program.windowId; }, 3000));
+        QVERIFY(errorBox(program).isEmpty());
+
+        program.keys(QStringLiteral("F1"));
+        QVERIFY(QTest::qWaitFor([&] { return focused() != program.windowId; }, 3000));
+        program.requestClose();
+        QVERIFY(program.process.waitForFinished(2000));
+        QCOMPARE(program.process.exitCode(), 0);
+    }
+
     void closingDuringAutomaticRunEndsTheProgram()
     {
         X11Program program;
@@ -825,9 +893,8 @@ private slots:
         // The pace: plus (Shift and the = key) before the run makes it 0.5 s, shown by
         // the Auto button; minus and the keypad's minus then make it 2 s, = and the
         // keypad's plus 0.5 s again, each from the next step.
-        const QRect byAuto = Place::buttonArea(QStringLiteral("bbAuto")).adjusted(-20, -40, 20, 40);
         keyboard.press(QStringLiteral("shift+equal"));
-        QVERIFY(QTest::qWaitFor([&] { return byAuto.contains(shownTooltip(program).topLeft()); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return paceNoticeShows(program); }, 2000));
         // Each step timed from F7, so that a late look at one step cannot make the next
         // look early.
         QElapsedTimer sinceAuto;
@@ -853,8 +920,7 @@ private slots:
                                     .arg(pace.due)
                                     .arg(showsStep)));
         }
-        // Pause leaves the steps to Next, whose picture comes back; the pace's tooltip
-        // still covers Auto's.
+        // Pause leaves the steps to Next, whose picture comes back.
         keyboard.press(QStringLiteral("Pause"));
         QVERIFY(QTest::qWaitFor(
             [&] { return program.buttonShowsPicture(program.shot(), QStringLiteral("bbNext")); }, 2000));

@@ -3,6 +3,7 @@
 
 #include "FedRandom.h"
 #include "WindowModel.h"
+#include "Surroundings.h"
 #include "window/MainWindow.h"
 
 #include <QClipboard>
@@ -32,6 +33,7 @@ std::optional<Disagreement> check(const Sequence& sequence)
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         qFatal("the window did not become active");
+    arrangeSurroundings(window);
     WindowModel model(sequence.values);
     for (qsizetype i = 0; i < sequence.events.size(); ++i) {
         const Event event = sequence.events[i];
