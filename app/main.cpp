@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
+#include "DialogFrame.h"
 #include "DisplayGuard.h"
 #include "run/Random.h"
 #include "widgets/ImageFile.h"
@@ -60,6 +61,9 @@ int main(int argc, char* argv[])
     setUpLook();
     const StartOptions& asked = std::get<StartOptions>(options);
     MainWindow window(clockSeededRandom(), asked.pace);
+#ifdef Q_OS_WIN
+    useDialogFrame(window);
+#endif
     window.startZoomed(asked.zoomPercent);
     window.show();
     return QApplication::exec();
