@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tests the Windows program made by scripts/windows/build.sh under Wine, on an Xvfb of
 # its own: every suite of build-windows/ (CTest, the offscreen suites and the headless
-# tables), then the installer and the installed program (check-installed.sh). Each
-# part has a new Wine prefix in a temporary folder; nothing is left in the home folder.
+# tables), then the installer and the installed program (check-installed.sh), the
+# installer's pages (check-installer-pages.sh, screenshots in
+# build-windows/installer-pages/) and the Windows Installer package with an upgrade
+# (check-msi.sh). Each part has a new Wine prefix in a temporary folder; nothing is left
+# in the home folder.
 # Usage: scripts/windows/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,6 +17,7 @@ ARRAYMAX_WINDOWS_QT=${ARRAYMAX_WINDOWS_QT:-$(scripts/windows/build-qt.sh 2>/dev/
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
 setup=$top/build-windows/arraymax-$version-win64-setup.exe
 zip=$top/build-windows/arraymax-$version-win64.zip
+msi=$top/build-windows/arraymax-$version-win64.msi
 
 work=$(mktemp -d /tmp/arraymax-wine.XXXXXX)
 xserver=
@@ -53,9 +57,26 @@ echo "windows: the suites under Wine passed in $((SECONDS - started)) s"
 
 started=$SECONDS
 unset WINEPATH
+# The Windows program that reads windows as Windows holds them.
+probe=$work/window-probe.exe
+x86_64-w64-mingw32-gcc -municode -O2 -Wall -Wextra -Werror -o "$probe" scripts/windows/window-probe.c
 new_prefix installed
-scripts/windows/check-installed.sh "$setup" "$zip" "$version"
+scripts/windows/check-installed.sh "$setup" "$zip" "$version" "$probe"
 echo "windows: the installed program passed in $((SECONDS - started)) s"
+
+started=$SECONDS
+new_prefix pages
+scripts/windows/check-installer-pages.sh "$setup" "$probe" "$top/build-windows/installer-pages"
+echo "windows: the installer's pages passed in $((SECONDS - started)) s"
+
+started=$SECONDS
+new_prefix msi
+# A later version of the same package, to upgrade to.
+later_version=$version.1
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) \
+    scripts/windows/msi.sh "build-windows/arraymax-$version-win64" "$later_version" "$work/later.msi"
+scripts/windows/check-msi.sh "$msi" "$work/later.msi" "$version" "$later_version"
+echo "windows: the MSI passed in $((SECONDS - started)) s"
 
 written=$(find "$HOME" -mindepth 1 | head -n 5)
 if [ -n "$written" ]; then

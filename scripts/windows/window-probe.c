@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Says, for each visible top-level window of the program named on the command line,
-// what Windows draws its frame and taskbar button from: its styles, its owner and its DPI
-// awareness, one "name=value" a line, for a shell check to hold against the design. (Its
-// icons cannot be read from another process under Wine; the X server shows them.) Built
-// and run under Wine by scripts/windows/test.sh.
-// Usage: window-styles.exe PROGRAM.exe
+// Reads the visible top-level windows of the program named on the command line as Windows
+// holds them, for a shell check to compare with the design, one line for each thing:
+// "styles": what Windows draws the frame and the taskbar button from, its styles, its
+// owner and its DPI awareness, as "name=value" (its icons cannot be read from another
+// process under Wine; the X server shows them);
+// "texts": the caption, then each visible control's class, checked state and text
+// (its first line, up to 80 characters), separated by tabs, in UTF-8.
+// Built and run under Wine by scripts/windows/test.sh.
+// Usage: window-probe.exe styles|texts PROGRAM.exe
 #define _WIN32_WINNT 0x0A00
 #include <stdio.h>
 #include <wchar.h>
@@ -12,6 +15,7 @@
 
 static const wchar_t* program;
 static int found;
+enum { textLength = 80 };
 
 static const char* yesNo(BOOL value)
 {
@@ -50,7 +54,7 @@ static const char* dpiAwareness(HWND window)
     }
 }
 
-static BOOL CALLBACK describe(HWND window, LPARAM unused)
+static BOOL CALLBACK describeStyles(HWND window, LPARAM unused)
 {
     (void)unused;
     if (!IsWindowVisible(window) || !ofProgram(window))
@@ -71,13 +75,63 @@ static BOOL CALLBACK describe(HWND window, LPARAM unused)
     return TRUE;
 }
 
+static void printText(const wchar_t* text)
+{
+    char utf8[4 * textLength + 1];
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, (int)wcscspn(text, L"\r\n"), utf8,
+                                           (int)sizeof utf8 - 1, NULL, NULL);
+    fwrite(utf8, 1, (size_t)length, stdout);
+}
+
+// The text as the control gives it to another process.
+static void readText(HWND window, wchar_t (*text)[textLength + 1])
+{
+    DWORD_PTR length = 0;
+    (*text)[0] = L'\0';
+    SendMessageTimeoutW(window, WM_GETTEXT, textLength + 1, (LPARAM)*text, SMTO_ABORTIFHUNG, 2000, &length);
+    (*text)[textLength] = L'\0';
+}
+
+static BOOL CALLBACK describeControl(HWND control, LPARAM unused)
+{
+    (void)unused;
+    if (!IsWindowVisible(control))
+        return TRUE;
+    wchar_t className[64];
+    wchar_t text[textLength + 1];
+    GetClassNameW(control, className, 64);
+    readText(control, &text);
+    DWORD_PTR checked = 0;
+    SendMessageTimeoutW(control, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &checked);
+    printText(className);
+    printf("\t%s\t", _wcsicmp(className, L"Button") == 0 && checked == BST_CHECKED ? "checked" : "-");
+    printText(text);
+    printf("\n");
+    return TRUE;
+}
+
+static BOOL CALLBACK describeTexts(HWND window, LPARAM unused)
+{
+    (void)unused;
+    if (!IsWindowVisible(window) || !ofProgram(window))
+        return TRUE;
+    wchar_t caption[textLength + 1];
+    readText(window, &caption);
+    printf("caption\t-\t");
+    printText(caption);
+    printf("\n");
+    EnumChildWindows(window, describeControl, 0);
+    ++found;
+    return TRUE;
+}
+
 int wmain(int argc, wchar_t* argv[])
 {
-    if (argc != 2) {
-        fputs("usage: window-styles.exe PROGRAM.exe\n", stderr);
+    if (argc != 3 || (wcscmp(argv[1], L"styles") != 0 && wcscmp(argv[1], L"texts") != 0)) {
+        fputs("usage: window-probe.exe styles|texts PROGRAM.exe\n", stderr);
         return 2;
     }
-    program = argv[1];
-    EnumWindows(describe, 0);
+    program = argv[2];
+    EnumWindows(wcscmp(argv[1], L"styles") == 0 ? describeStyles : describeTexts, 0);
     return found > 0 ? 0 : 1;
 }
