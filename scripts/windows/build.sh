@@ -27,4 +27,7 @@ ARRAYMAX_WINDOWS_QT=$(timed scripts/windows/build-qt.sh | tail -n 1)
 export ARRAYMAX_WINDOWS_QT
 timed cmake --preset windows >/dev/null
 timed cmake --build build-windows
+# The Windows program with which the tests read windows as Windows holds them.
+x86_64-w64-mingw32-gcc -municode -O2 -Wall -Wextra -Werror -o build-windows/window-probe.exe \
+    scripts/windows/window-probe.c
 timed scripts/windows/package.sh

@@ -52,8 +52,9 @@ check "uninstall entry: name" grep -qx '"DisplayName"="Максимум масс
 check "uninstall entry: version" grep -qx "\"DisplayVersion\"=\"$version\"" <<<"$entry"
 check "uninstall entry: publisher" grep -qx '"Publisher"="arraymax project"' <<<"$entry"
 check "uninstall entry: web page" grep -qx '"URLInfoAbout"="https://github.com/arraymax/arraymax"' <<<"$entry"
-# Windows computes EstimatedSize itself; Wine writes 0 and passes on the package's size.
-installed_kb=$(du -s --apparent-size --block-size=1K "$folder" | cut -f1)
+# Windows computes EstimatedSize itself; Wine writes 0 and passes on the package's size,
+# the files' kilobytes.
+installed_kb=$(find "$folder" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print int((bytes + 1023) / 1024) }')
 check "uninstall entry: size $(sed -n 's/^"Size"=//p' <<<"$entry"), installed $installed_kb KB" \
     grep -qx "\"Size\"=\"$installed_kb\"" <<<"$entry"
 # Windows shows the product's icon from its copy in the installer's cache.
@@ -80,7 +81,7 @@ snapshot "$work/after"
 # Windows Installer's own folder and empty lists stay, as on Windows once anything has
 # been installed; Wine rewrites its display and network devices' keys at every start.
 installers_own='^[<>] (file windows/Installer|key \[Software\\\\(Classes\\\\Installer\\\\(Features|Products|UpgradeCodes)|Microsoft\\\\Windows\\\\CurrentVersion\\\\Installer\\\\(UpgradeCodes|UserData\\\\S-1-5-18\\\\(Components|Products)))\])$'
-wines_devices='^[<>] (key|value) \[(System\\\\CurrentControlSet\\\\(Control\\\\(Class|DeviceClasses)|Enum)|Software\\\\Microsoft\\\\Windows NT\\\\CurrentVersion\\\\NetworkCards)(\]|\\\\)'
+wines_devices='^[<>] (key|value) \[(System\\\\(CurrentControlSet|ControlSet001)\\\\(Control\\\\(Class|DeviceClasses)|Enum)|Software\\\\Microsoft\\\\Windows NT\\\\CurrentVersion\\\\NetworkCards)(\]|\\\\)'
 diff "$work/before" "$work/after" | grep -E '^[<>]' | grep -Ev "$installers_own|$wines_devices" >"$work/left" || true
 check "msiexec /x /qn: files and registry as before the install" test ! -s "$work/left"
 sed 's/^/     /' "$work/left"

@@ -22,6 +22,10 @@ product_code=$(uuidgen --sha1 --namespace "$upgrade_code" --name "product $versi
 contents=$(cd "$stage" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum | sha256sum)
 package_code=$(uuidgen --sha1 --namespace "$upgrade_code" --name "package ${contents%% *}")
 
+# What installed programs list as its size: the files' kilobytes, whatever the file
+# system gives their folders.
+kilobytes=$(find "$stage" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print int((bytes + 1023) / 1024) }')
+
 # The folder's files, each a component of its own with a GUID drawn from its path;
 # wixl-heat names folders at random, so they are numbered in the order listed.
 (cd "$stage" && find . -type f | LC_ALL=C sort) |
@@ -34,7 +38,7 @@ at_commit_date() { faketime -f "@$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %
 # It stores the tables' strings in the code page of WINDOWS_LANGUAGE (Cyrillic: 1251).
 export WINDOWS_LANGUAGE=ru
 at_commit_date wixl --arch x64 --output "$output" \
-    -D Version="$version" -D ProductCode="$product_code" -D Stage="$stage" -D Size="$(du -s --apparent-size --block-size=1K "$stage" | cut -f1)" \
+    -D Version="$version" -D ProductCode="$product_code" -D Stage="$stage" -D Size="$kilobytes" \
     -D Icon=resources/monitor.ico -D Win64=yes \
     "$source" "$work/files.wxs" 2> >(grep -v 'builder.vala:[0-9]*: unimplemented' >&2)
 # The package then names its code page, which wixl leaves to the reader's (Windows would

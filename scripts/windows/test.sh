@@ -6,7 +6,8 @@
 # installer's pages (check-installer-pages.sh, screenshots in
 # build-windows/installer-pages/) and the Windows Installer package with an upgrade
 # (check-msi.sh). Each part has a new Wine prefix in a temporary folder; nothing is left
-# in the home folder.
+# in the home folder. ARRAYMAX_WINDOWS_RUNTIME names the folder of the compiler's DLLs
+# where this machine has no compiler (scripts/windows/check-wine-release.sh).
 # Usage: scripts/windows/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -34,6 +35,8 @@ trap cleanup EXIT
 # ask to be downloaded. None is needed. Wine runs with a home folder of its own, which
 # must stay empty: whatever it would write into the user's shows there.
 export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+# Wine 10 draws through Mesa, which would keep its shader cache in the home folder.
+export MESA_SHADER_CACHE_DISABLE=true
 export HOME=$work/home
 unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
 mkdir "$HOME"
@@ -50,16 +53,14 @@ export DISPLAY=:$(cat "$work/display")
 started=$SECONDS
 new_prefix suites
 # The Windows suites find Qt's DLLs and the compiler's on Wine's PATH.
-runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+runtime=${ARRAYMAX_WINDOWS_RUNTIME:-$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")}
 export WINEPATH="Z:${ARRAYMAX_WINDOWS_QT//\//\\}\\bin;Z:${runtime//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib"
 ctest --test-dir build-windows --output-on-failure --no-tests=error -j "$(nproc)"
 echo "windows: the suites under Wine passed in $((SECONDS - started)) s"
 
 started=$SECONDS
 unset WINEPATH
-# The Windows program that reads windows as Windows holds them.
-probe=$work/window-probe.exe
-x86_64-w64-mingw32-gcc -municode -O2 -Wall -Wextra -Werror -o "$probe" scripts/windows/window-probe.c
+probe=$top/build-windows/window-probe.exe
 new_prefix installed
 scripts/windows/check-installed.sh "$setup" "$zip" "$version" "$probe"
 echo "windows: the installed program passed in $((SECONDS - started)) s"
@@ -73,12 +74,12 @@ started=$SECONDS
 new_prefix msi
 # A later version of the same package, to upgrade to.
 later_version=$version.1
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) \
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)} \
     scripts/windows/msi.sh "build-windows/arraymax-$version-win64" "$later_version" "$work/later.msi"
 scripts/windows/check-msi.sh "$msi" "$work/later.msi" "$version" "$later_version"
 echo "windows: the MSI passed in $((SECONDS - started)) s"
 
-written=$(find "$HOME" -mindepth 1 | head -n 5)
+written=$(find "$HOME" -mindepth 1 | head -n 5 || true)
 if [ -n "$written" ]; then
     echo "windows: Wine wrote into the home folder:" >&2
     echo "$written" >&2

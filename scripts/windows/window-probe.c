@@ -6,7 +6,7 @@
 // process under Wine; the X server shows them);
 // "texts": the caption, then each visible control's class, checked state and text
 // (its first line, up to 80 characters), separated by tabs, in UTF-8.
-// Built and run under Wine by scripts/windows/test.sh.
+// Built by scripts/windows/build.sh, run under Wine by scripts/windows/test.sh.
 // Usage: window-probe.exe styles|texts PROGRAM.exe
 #define _WIN32_WINNT 0x0A00
 #include <stdio.h>
