@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
+#include "DialogFrame.h"
 #include "DisplayGuard.h"
 #include "run/Random.h"
 #include "widgets/ImageFile.h"
@@ -74,6 +75,9 @@ int main(int argc, char* argv[])
     sayQtsWordsInRussian();
     const StartOptions& asked = std::get<StartOptions>(options);
     MainWindow window(clockSeededRandom(), asked.pace, asked.values);
+#ifdef Q_OS_WIN
+    useDialogFrame(window);
+#endif
     window.startZoomed(asked.zoomPercent);
     window.show();
     return QApplication::exec();

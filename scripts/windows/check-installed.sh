@@ -1,50 +1,53 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows program silently into a fresh Wine prefix and uses it as a
-# teacher would: started from drive C:, its window and icon, F5 and F8, F7's pace,
-# Ctrl+C and Ctrl+plus, read back from the X server (pixels at the layout's places, the
-# clipboard through Wine's bridge into X), then uninstalls it silently.
+# teacher would: started from drive C:, its window's frame (read by window-probe.exe),
+# its icon, F5 and F8, F7's pace, Ctrl+C and Ctrl+plus, read back from the X server
+# (pixels at the layout's places, the clipboard through Wine's bridge into X), then
+# uninstalls it silently; then installs it silently into a folder of one's choosing.
 # Run by scripts/windows/test.sh, with DISPLAY and WINEPREFIX set to a new prefix.
-# Usage: check-installed.sh SETUP.exe ZIP VERSION
+# Usage: check-installed.sh SETUP.exe ZIP VERSION PROBE.exe
 set -euo pipefail
 setup=$1
 zip=$2
 version=$3
+probe=$4
 : "${WINEPREFIX:?names a new Wine prefix}" "${DISPLAY:?names the X server}"
-failures=0
-pass() { echo "ok   $*"; }
-fail() {
-    echo "FAIL $*"
-    failures=$((failures + 1))
-}
-check() {
-    local what=$1
-    shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
-}
+. "$(dirname "$0")/checks.sh"
 
 folder="$WINEPREFIX/drive_c/Program Files/ArrayMax"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Максимум массива.lnk"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Максимум массива"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ArrayMax'
 
 wine "$setup" /S
 check "silent install: the program in Program Files" test -f "$folder/arraymax.exe"
 check "silent install: the Windows platform plugin beside it" test -f "$folder/platforms/qwindows.dll"
-check "silent install: Start-menu shortcut named as the launcher" test -f "$shortcut"
-# reg query prints in the C locale's code page, which has no Cyrillic; reg export
-# writes UTF-16.
-exported=$(mktemp --suffix=.reg)
-wine reg export "$uninstall_key" "Z:${exported//\//\\}" /reg:64 /y >/dev/null
-entry=$(iconv -f UTF-16 -t UTF-8 "$exported" | tr -d '\r')
-rm -f "$exported"
+check "Start menu: the program's entry, named as the launcher" test -f "$menu/Максимум массива.lnk"
+# A shortcut keeps its arguments in UTF-16.
+check "Start menu: the projector's entry, with --zoom 150" grep -qa -- '--zoom 150' <(tr -d '\0' <"$menu/Для проектора.lnk")
+entry=$(registry_key "$uninstall_key")
 check "uninstall entry: name" grep -qx '"DisplayName"="Максимум массива"' <<<"$entry"
 check "uninstall entry: version" grep -qx "\"DisplayVersion\"=\"$version\"" <<<"$entry"
 check "uninstall entry: publisher" grep -qx '"Publisher"="arraymax project"' <<<"$entry"
+check "uninstall entry: web page" grep -qx '"URLInfoAbout"="https://github.com/arraymax/arraymax"' <<<"$entry"
+# Kilobytes of the installed files, counted down as the installer counts them.
+installed_kb=$(find "$folder" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print int(bytes / 1024) }')
+listed_kb=$((16#$(sed -n 's/^"EstimatedSize"=dword://p' <<<"$entry")))
+check "uninstall entry: size $listed_kb KB, installed $installed_kb KB" test "$listed_kb" -eq "$installed_kb"
 check "uninstall entry: silent uninstall" grep -qF '"QuietUninstallString"="\"C:\\Program Files\\ArrayMax\\uninstall.exe\" /S"' <<<"$entry"
 check "a window program, with no console window" \
     grep -q "Subsystem.*Windows GUI" <(x86_64-w64-mingw32-objdump -p "$folder/arraymax.exe")
-check "the icon is embedded in the program" \
-    grep -q "ICON" <(x86_64-w64-mingw32-windres -i "$folder/arraymax.exe" -O rc 2>/dev/null)
+resources=$(x86_64-w64-mingw32-windres -i "$folder/arraymax.exe" -O rc 2>/dev/null)
+check "the icon is embedded in the program" grep -q "ICON" <<<"$resources"
+# The manifest as Windows reads it from the program's resources.
+manifest=$(sed -n '/^1 24 /,/^END/s/^  "\(.*\)"$/\1/p' <<<"$resources" | sed 's/""/"/g; s/\\n$//')
+in_manifest() { xmllint --xpath "string(//*[local-name()='$1']${2-})" - <<<"$manifest" 2>/dev/null; }
+check "manifest: written for Windows 10 and 11" \
+    test "$(in_manifest supportedOS /@Id)" = '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}'
+check "manifest: DPI-aware per monitor, v2" test "$(in_manifest dpiAwareness)" = PerMonitorV2
+check "manifest: UTF-8 as the ANSI code page" test "$(in_manifest activeCodePage)" = UTF-8
+check "manifest: common controls 6" test "$(in_manifest dependentAssembly \
+    "/*[local-name()='assemblyIdentity'][@name='Microsoft.Windows.Common-Controls']/@version")" = 6.0.0.0
 
 answer=$(cd "$folder" && wine ./arraymax.exe --version | tr -d '\r')
 check "--version answers: $answer" test "$answer" = "arraymax $version"
@@ -57,28 +60,30 @@ answer=$(cd "$portable"/arraymax-* && wine ./arraymax.exe --version | tr -d '\r'
 check "the unpacked zip's program answers: $answer" test "$answer" = "arraymax $version"
 
 # Started from its folder on drive C:, as the shortcut starts it.
-(cd "$folder" && exec wine ./arraymax.exe) &
-program=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --classname arraymax.exe | head -n 1)
-xdotool windowfocus --sync "$window"
+start_program "$folder"
 geometry() { xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd x; }
 check "window 849 x 562 (was $(geometry))" test "$(geometry)" = 849x562
 caption=$(xprop -id "$window" _NET_WM_NAME)
 check "caption" grep -qF '"Ввод и вывод одномерного массива, поиск максимального значения в  массиве"' <<<"$caption"
-check "window icon" grep -q "_NET_WM_ICON(CARDINAL) = " <(xprop -id "$window" _NET_WM_ICON | head -c 200)
+# The frame of a fixed dialog: a caption with a system menu and a close box only, no
+# icon in the caption (Windows draws none with a dialog's modal frame), no resizing; a
+# taskbar button of its own (no owner, not a tool window).
+styles=$(wine "$probe" styles arraymax.exe | tr -d '\r')
+for style in caption=yes system-menu=yes minimize-box=no maximize-box=no resizing-border=no \
+    dialog-modal-frame=yes tool-window=no owner=none dpi-awareness=per-monitor; do
+    check "window: $style" grep -qx "$style" <<<"$styles"
+done
+# The icon the taskbar shows, as Wine hands it to X: the design's 32-pixel monitor.
+icon_argb() {
+    xprop -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' |
+        awk 'NR == 1 && $1 != 32 { exit } NR > 2 && NR <= 2 + 32 * 32'
+}
+design_argb() {
+    convert "$(dirname "$0")/../../resources/monitor-32.png" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+        awk '{ printf "%.0f\n", $4 == 0 ? 0 : (($4 * 256 + $1) * 256 + $2) * 256 + $3 }'
+}
+check "the taskbar's icon: the monitor" cmp -s <(icon_argb) <(design_argb)
 
-# The listing lines' backgrounds, sampled right of the longest text (the layout's places).
-line_tops=(-3 26 56 86 116 146 175 205 235 265 295 324 354 384 414 444 474)
-yellow_lines() {
-    import -window "$window" -crop "1x509+365+0" -depth 8 txt:- 2>/dev/null |
-        awk -F'[:,]' -v tops="${line_tops[*]}" '
-            BEGIN { count = split(tops, top, " "); for (i = 1; i <= count; i++) line[top[i] + 16] = i }
-            /#FFFF00/ && ($2 in line) { printf "%s%s", separator, line[$2]; separator = " " }'
-}
-key() {
-    xdotool key --clearmodifiers "$1"
-    sleep 0.5
-}
 check "idle: no line on yellow" test -z "$(yellow_lines)"
 key F5
 check "F5: line 6 on yellow (was '$(yellow_lines)')" test "$(yellow_lines)" = 6
@@ -156,9 +161,18 @@ wineserver -k || true
 # The uninstaller runs from a copy of itself in the temporary folder: wait for it.
 wine "$folder/uninstall.exe" /S
 wineserver -w
-check "silent uninstall: the folder, the shortcut and the entry gone" \
-    test ! -e "$folder" -a ! -e "$shortcut"
+check "silent uninstall: the folder and the Start-menu folder gone" test ! -e "$folder" -a ! -e "$menu"
 check "silent uninstall: the entry gone" eval '! wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1'
+
+# /D= names the folder, last on the line, spaces and all, unquoted: cmd passes the line
+# as typed, where wine would quote an argument with a space.
+chosen_folder="$WINEPREFIX/drive_c/Школа/Класс 5/ArrayMax"
+wine cmd /c "Z:${setup//\//\\} /S /D=C:\Школа\Класс 5\ArrayMax"
+check "silent install with /D=: the program in the chosen folder" test -f "$chosen_folder/arraymax.exe"
+check "silent install with /D=: Program Files left alone" test ! -e "$folder"
+wine "$chosen_folder/uninstall.exe" /S
+wineserver -w
+check "silent uninstall: the chosen folder gone" test ! -e "$chosen_folder"
 
 echo "check-installed: $failures failed"
 [ "$failures" -eq 0 ]

@@ -2,8 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tests the Windows program made by scripts/windows/build.sh under Wine, on an Xvfb of
 # its own: every suite of build-windows/ (CTest, the offscreen suites and the headless
-# tables), then the installer and the installed program (check-installed.sh). Each
-# part has a new Wine prefix in a temporary folder; nothing is left in the home folder.
+# tables), then the installer and the installed program (check-installed.sh), the
+# installer's pages (check-installer-pages.sh, screenshots in
+# build-windows/installer-pages/) and the Windows Installer package with an upgrade
+# (check-msi.sh). Each part has a new Wine prefix in a temporary folder; nothing is left
+# in the home folder. ARRAYMAX_WINDOWS_RUNTIME names the folder of the compiler's DLLs
+# where this machine has no compiler (scripts/windows/check-wine-release.sh).
 # Usage: scripts/windows/test.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,6 +18,7 @@ ARRAYMAX_WINDOWS_QT=${ARRAYMAX_WINDOWS_QT:-$(scripts/windows/build-qt.sh 2>/dev/
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
 setup=$top/build-windows/arraymax-$version-win64-setup.exe
 zip=$top/build-windows/arraymax-$version-win64.zip
+msi=$top/build-windows/arraymax-$version-win64.msi
 
 work=$(mktemp -d /tmp/arraymax-wine.XXXXXX)
 xserver=
@@ -30,6 +35,8 @@ trap cleanup EXIT
 # ask to be downloaded. None is needed. Wine runs with a home folder of its own, which
 # must stay empty: whatever it would write into the user's shows there.
 export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+# Wine 10 draws through Mesa, which would keep its shader cache in the home folder.
+export MESA_SHADER_CACHE_DISABLE=true
 export HOME=$work/home
 unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
 mkdir "$HOME"
@@ -46,18 +53,33 @@ export DISPLAY=:$(cat "$work/display")
 started=$SECONDS
 new_prefix suites
 # The Windows suites find Qt's DLLs and the compiler's on Wine's PATH.
-runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+runtime=${ARRAYMAX_WINDOWS_RUNTIME:-$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")}
 export WINEPATH="Z:${ARRAYMAX_WINDOWS_QT//\//\\}\\bin;Z:${runtime//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib"
 ctest --test-dir build-windows --output-on-failure --no-tests=error -j "$(nproc)"
 echo "windows: the suites under Wine passed in $((SECONDS - started)) s"
 
 started=$SECONDS
 unset WINEPATH
+probe=$top/build-windows/window-probe.exe
 new_prefix installed
-scripts/windows/check-installed.sh "$setup" "$zip" "$version"
+scripts/windows/check-installed.sh "$setup" "$zip" "$version" "$probe"
 echo "windows: the installed program passed in $((SECONDS - started)) s"
 
-written=$(find "$HOME" -mindepth 1 | head -n 5)
+started=$SECONDS
+new_prefix pages
+scripts/windows/check-installer-pages.sh "$setup" "$probe" "$top/build-windows/installer-pages"
+echo "windows: the installer's pages passed in $((SECONDS - started)) s"
+
+started=$SECONDS
+new_prefix msi
+# A later version of the same package, to upgrade to.
+later_version=$version.1
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)} \
+    scripts/windows/msi.sh "build-windows/arraymax-$version-win64" "$later_version" "$work/later.msi"
+scripts/windows/check-msi.sh "$msi" "$work/later.msi" "$version" "$later_version"
+echo "windows: the MSI passed in $((SECONDS - started)) s"
+
+written=$(find "$HOME" -mindepth 1 | head -n 5 || true)
 if [ -n "$written" ]; then
     echo "windows: Wine wrote into the home folder:" >&2
     echo "$written" >&2
