@@ -73,6 +73,14 @@ const QList<KeyBinding>& keyBindings()
          QStringLiteral("Крупнее")},
         {WindowCommand::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, {}, QStringLiteral("Мельче")},
         {WindowCommand::ZoomBack, {QKeySequence(Qt::CTRL | Qt::Key_0)}, {}, QStringLiteral("Обычный размер")},
+        // F2 and F3, beside F1's help: lesson tools left of the run's keys; no screen reader
+        // takes them bare (Orca's desktop keys are the keypad's and Insert's, NVDA's with
+        // Insert or CapsLock), and unlike a Ctrl letter they need no layout's place.
+        {WindowCommand::ChooseValues,
+         {QKeySequence(Qt::Key_F2)},
+         {},
+         QStringLiteral("Задать значения массива или случайные")},
+        {WindowCommand::TraceTable, {QKeySequence(Qt::Key_F3)}, {}, QStringLiteral("Трассировочная таблица")},
     };
     return bindings;
 }

@@ -21,6 +21,8 @@ enum class WindowCommand {
     ZoomIn,
     ZoomOut,
     ZoomBack,
+    ChooseValues,
+    TraceTable,
 };
 
 // One command and the keys that give it.

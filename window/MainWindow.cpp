@@ -3,6 +3,8 @@
 
 #include "ButtonWords.h"
 #include "Layout.h"
+#include "TraceWindow.h"
+#include "ValuesDialog.h"
 #include "WindowKeys.h"
 #include "Zoom.h"
 #include "widgets/Announcement.h"
@@ -27,7 +29,6 @@
 namespace {
 const QString windowCaption =
     QStringLiteral("Ввод и вывод одномерного массива, поиск максимального значения в  массиве");
-const QString refusedMessage = QStringLiteral("Out of system resources.");
 const QString listingLineEnd = QStringLiteral("\r\n");
 const QString listingCopied = QStringLiteral("Текст программы скопирован.");
 const QList<WindowCommand> autoCommands{WindowCommand::Auto, WindowCommand::Slower, WindowCommand::Faster};
@@ -124,6 +125,10 @@ MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace, const std::o
     connect(new WindowKeys(this), &WindowKeys::pressed, this, &MainWindow::performKey);
     view->draw(run.picture());
     enableButtons();
+
+    traceWindow = std::make_unique<TraceWindow>();
+    traceWindow->showDrawnByNewRuns(run.chosenValues());
+    connect(traceWindow.get(), &TraceWindow::commandPressed, this, &MainWindow::performKey);
 }
 
 MainWindow::~MainWindow() = default;
@@ -252,6 +257,7 @@ void MainWindow::describePace()
 void MainWindow::startZoomed(int percent)
 {
     zoom->startAt(percent);
+    traceWindow->zoomTo(zoom->shownAt());
 }
 
 // A key does what a click on its button would do, which is nothing while the button is
@@ -282,12 +288,63 @@ void MainWindow::performKey(WindowCommand command)
     case WindowCommand::Copy:
         return copyListing();
     case WindowCommand::ZoomIn:
-        return zoom->zoomIn();
+        return zoomWith(&Zoom::zoomIn);
     case WindowCommand::ZoomOut:
-        return zoom->zoomOut();
+        return zoomWith(&Zoom::zoomOut);
     case WindowCommand::ZoomBack:
-        return zoom->zoomBack();
+        return zoomWith(&Zoom::zoomBack);
+    case WindowCommand::ChooseValues:
+        return chooseValues();
+    case WindowCommand::TraceTable:
+        return showTraceWindow();
     }
+}
+
+// The trace window zooms with this one and stays beside it.
+void MainWindow::zoomWith(void (Zoom::*change)())
+{
+    (zoom.get()->*change)();
+    traceWindow->zoomTo(zoom->shownAt());
+    if (traceWindow->isVisible())
+        traceWindow->placeBeside(this);
+}
+
+// The boxes offer the values chosen, or else those the array shows, so that a run of
+// random values can be played again.
+void MainWindow::chooseValues()
+{
+    QList<int> offered;
+    for (const Box& cell : run.picture().cells)
+        offered << cell.value.value_or(ChosenValues::lowest);
+    auto* dialog = new ValuesDialog(run.chosenValues(), offered, this);
+    connect(dialog, &ValuesDialog::valuesChosen, this, &MainWindow::showValuesChosen);
+    dialog->open();
+}
+
+void MainWindow::showValuesChosen(const std::optional<ChosenValues>& values)
+{
+    run.chooseValues(values);
+    traceWindow->showDrawnByNewRuns(values);
+    announce(this, drawnByNewRuns(values) + QLatin1Char('.'));
+}
+
+// Opens the table beside this window with the keyboard's focus in it; from there the
+// same key comes back here.
+void MainWindow::showTraceWindow()
+{
+    if (traceWindow->isActiveWindow())
+        return activateWindow();
+    showTrace();
+    traceWindow->placeBeside(this);
+    traceWindow->show();
+    traceWindow->raise();
+    traceWindow->activateWindow();
+}
+
+// The listing marks the step of the table's last row while it shows a line on yellow.
+void MainWindow::showTrace()
+{
+    traceWindow->showTrace(run.trace(), run.picture().currentLine != 0);
 }
 
 void MainWindow::copyListing()
@@ -296,8 +353,8 @@ void MainWindow::copyListing()
     for (int i = 1; i <= ListingLines; ++i)
         lines << listingLine(i);
     putOnClipboard(
-        lines.join(listingLineEnd) + listingLineEnd, this, [this] { announce(this, listingCopied); },
-        [this] { QMessageBox::critical(this, windowTitle(), refusedMessage); });
+        {lines.join(listingLineEnd) + listingLineEnd, {}}, this, [this] { announce(this, listingCopied); },
+        [this] { QMessageBox::critical(this, windowTitle(), clipboardRefused); });
 }
 
 // A click, a key or a tick: the run takes the command, then the window shows the result
@@ -307,6 +364,7 @@ void MainWindow::perform(Command command)
 {
     if (const std::optional<Picture> picture = (run.*command)()) {
         view->draw(*picture);
+        showTrace();
         if (!picture->announcement.isEmpty())
             announce(this, picture->announcement);
     }

@@ -13,6 +13,7 @@
 class OutputScreen;
 class PictureButton;
 class StepTimer;
+class TraceWindow;
 class Zoom;
 
 // The program's only window: the listing on the left, the visualised variables and the
@@ -48,6 +49,11 @@ private:
     void changePace(void (Pace::*change)());
     void describePace();
     void copyListing();
+    void chooseValues();
+    void showValuesChosen(const std::optional<ChosenValues>& values);
+    void showTraceWindow();
+    void zoomWith(void (Zoom::*change)());
+    void showTrace();
 
     Run run;
     std::unique_ptr<PictureView> view;
@@ -58,4 +64,5 @@ private:
     PictureButton* autoButton = nullptr;
     PictureButton* pauseButton = nullptr;
     std::unique_ptr<Zoom> zoom;
+    std::unique_ptr<TraceWindow> traceWindow;
 };

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QFont>
-#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -25,6 +24,8 @@ public:
     void zoomIn();
     void zoomOut();
     void zoomBack();
+    // The step the window is shown at, in per cent.
+    int shownAt() const { return percent; }
 
 private:
     struct Control
@@ -39,7 +40,6 @@ private:
     void record(QWidget* widget);
     void rescale(const Control& control) const;
 
-    QMargins frame() const;
     bool fits(int step) const;
     void zoomTo(int step);
     void centreOnDesktop();

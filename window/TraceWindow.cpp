@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TraceWindow.h"
+
+#include "Layout.h"
+#include "TraceModel.h"
+#include "WindowFrame.h"
+#include "WindowKeys.h"
+#include "ZoomSteps.h"
+#include "run/Listing.h"
+#include "run/TraceExport.h"
+#include "widgets/Announcement.h"
+#include "widgets/Clipboard.h"
+#include "widgets/Look.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+const QString traceTitle = QStringLiteral("Трассировочная таблица");
+const QString tableCopied = QStringLiteral("Трассировочная таблица скопирована.");
+const int statementColumn = int(TraceRow::header().indexOf(QStringLiteral("Оператор")));
+const int writtenColumn = int(TraceRow::header().indexOf(QStringLiteral("Вывод")));
+
+// The widest statement of the listing, so that the columns right of it stay where they
+// are as the run reaches longer statements; what a step writes is no wider.
+int widestStatement(const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (int line = 1; line <= ListingLines; ++line)
+        widest = std::max(widest, metrics.horizontalAdvance(spokenStatement(line)));
+    return widest;
+}
+} // namespace
+
+TraceWindow::TraceWindow()
+{
+    setObjectName(QStringLiteral("traceWindow"));
+    setWindowTitle(traceTitle);
+    setWindowFlag(Qt::Window);
+    // The program ends with its main window; this one is only beside it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    drawnByNewRuns = new QLabel(this);
+    drawnByNewRuns->setObjectName(QStringLiteral("drawnByNewRuns"));
+    layout->addWidget(drawnByNewRuns);
+
+    model = new TraceModel(this);
+    table = new QTableView(this);
+    table->setObjectName(QStringLiteral("traceTable"));
+    table->setAccessibleName(traceTitle);
+    table->setModel(model);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setWordWrap(false);
+    // The step's number is the first column, a header in its own right.
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(statementColumn, QHeaderView::Fixed);
+    table->horizontalHeader()->setSectionResizeMode(writtenColumn, QHeaderView::Fixed);
+    layout->addWidget(table);
+    zoomTo(ZoomSteps::normal);
+
+    connect(new WindowKeys(this), &WindowKeys::pressed, this, [this](WindowCommand command) {
+        if (command == WindowCommand::Copy)
+            copyTable();
+        else
+            emit commandPressed(command);
+    });
+}
+
+void TraceWindow::showTrace(const TraceTable& trace, bool lastIsCurrent)
+{
+    model->showRows(trace.rows(), lastIsCurrent);
+    table->scrollToBottom();
+}
+
+void TraceWindow::showDrawnByNewRuns(const std::optional<ChosenValues>& chosen)
+{
+    drawnByNewRuns->setText(::drawnByNewRuns(chosen) + QLatin1Char('.'));
+}
+
+void TraceWindow::zoomTo(int percent)
+{
+    setFont(tahoma(ZoomSteps::scaled(Layout::defaultFontSize, percent)));
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 2;
+    const int wide = widestStatement(table->fontMetrics()) + 2 * margins;
+    table->horizontalHeader()->resizeSection(statementColumn, wide);
+    table->horizontalHeader()->resizeSection(writtenColumn, wide);
+}
+
+void TraceWindow::placeBeside(QWidget* main)
+{
+    const QRect screen = main->screen()->availableGeometry();
+    const QMargins mainFrame = windowFrame(main);
+    const QMargins ownFrame = windowFrame(this);
+    const int mainOuter = main->width() + mainFrame.left() + mainFrame.right();
+    const int ownFrameWidth = ownFrame.left() + ownFrame.right();
+    const int width = std::min(neededWidth(), screen.width() - mainOuter - ownFrameWidth);
+    const int pairWidth = mainOuter + width + ownFrameWidth;
+    const int mainFrameLeft = main->geometry().left() - mainFrame.left();
+    const int pairLeft = std::max(screen.left(), std::min(mainFrameLeft, screen.right() + 1 - pairWidth));
+    QRect mainInside = main->geometry();
+    mainInside.moveLeft(pairLeft + mainFrame.left());
+    main->setGeometry(mainInside);
+    setGeometry(mainInside.right() + 1 + mainFrame.right() + ownFrame.left(), mainInside.top(), width,
+                mainInside.height());
+}
+
+// Every column whole, with room for the vertical scroll bar of a long run.
+int TraceWindow::neededWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return table->horizontalHeader()->length() + 2 * table->frameWidth() +
+           table->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+}
+
+void TraceWindow::copyTable()
+{
+    const QList<TraceRow>& rows = model->rows();
+    putOnClipboard(
+        {tabSeparated(rows), htmlTable(rows)}, this, [this] { announce(this, tableCopied); },
+        [this] { QMessageBox::critical(this, windowTitle(), clipboardRefused); });
+}
