@@ -98,7 +98,10 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
                        "Ctrl+Z or Backspace takes the last step back (an automatic run pauses),\n"
                        "minus and plus make an automatic run slower and faster,\n"
                        "F9 has a screen reader say the current step in full (its line, the\n"
-                       "statement and what it changed)."));
+                       "statement and what it changed),\n"
+                       "F2 chooses the values new runs draw, or random ones again,\n"
+                       "F3 opens the trace table beside the window, a row for each step\n"
+                       "(Ctrl+C there copies it as a table; F3 there comes back)."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

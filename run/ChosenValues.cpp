@@ -26,6 +26,14 @@ std::optional<ChosenValues> ChosenValues::of(const QList<int>& values)
     return ChosenValues(values);
 }
 
+std::optional<ChosenValues> ChosenValues::fromDraws(const QList<int>& drawn)
+{
+    QList<int> values;
+    for (int draw : drawn)
+        values << draw + lowest;
+    return of(values);
+}
+
 QList<int> ChosenValues::draws() const
 {
     QList<int> drawn;

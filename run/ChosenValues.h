@@ -21,6 +21,8 @@ public:
     static std::optional<ChosenValues> read(const QString& text);
     // Five values from 2 to 5, M[1] first, or none.
     static std::optional<ChosenValues> of(const QList<int>& values);
+    // The values five draws of random(4) give, or none for other than five.
+    static std::optional<ChosenValues> fromDraws(const QList<int>& draws);
 
     // The cells' values, M[1] first.
     QList<int> values() const { return cells; }

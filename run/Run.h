@@ -55,6 +55,8 @@ public:
     void chooseValues(const std::optional<ChosenValues>& values);
     // The values the next run draws, or none for random ones.
     const std::optional<ChosenValues>& chosenValues() const { return chosen; }
+    // The values this run, or the last one, drew into the array, once it drew all five.
+    std::optional<ChosenValues> valuesDrawn() const { return ChosenValues::fromDraws(draws.usedDraws()); }
 
     ButtonStates buttons() const;
     bool isAutomatic() const { return mode == Mode::Automatic; }

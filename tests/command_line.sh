@@ -87,7 +87,7 @@ done
 
 # The help names every key and option.
 help=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)
-for word in "--pace <SECONDS>" "--values <VALUES>" "Ctrl+Z" "Backspace" "minus and plus" "Pause key" "F9"; do
+for word in "--pace <SECONDS>" "--values <VALUES>" "Ctrl+Z" "Backspace" "minus and plus" "Pause key" "F9" "F2" "F3"; do
     if grep -qF -- "$word" <<<"$help"; then
         echo "ok   arraymax --help names $word"
     else

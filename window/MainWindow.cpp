@@ -309,14 +309,13 @@ void MainWindow::zoomWith(void (Zoom::*change)())
         traceWindow->placeBeside(this);
 }
 
-// The boxes offer the values chosen, or else those the array shows, so that a run of
-// random values can be played again.
+// The boxes offer the values chosen, or else the last run's, so that a run of random
+// values can be played again.
 void MainWindow::chooseValues()
 {
-    QList<int> offered;
-    for (const Box& cell : run.picture().cells)
-        offered << cell.value.value_or(ChosenValues::lowest);
-    auto* dialog = new ValuesDialog(run.chosenValues(), offered, this);
+    auto* dialog = new ValuesDialog(run.chosenValues(), run.valuesDrawn(), this);
+    // A window of its own takes no font from its parent: it is zoomed as this one is.
+    dialog->setFont(font());
     connect(dialog, &ValuesDialog::valuesChosen, this, &MainWindow::showValuesChosen);
     dialog->open();
 }

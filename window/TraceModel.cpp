@@ -9,7 +9,8 @@ const QStringList columns = TraceRow::header();
 const QString currentStep = QStringLiteral("текущий шаг");
 } // namespace
 
-// The rows both tables share stay; the others are removed and the new ones inserted.
+// The rows both tables share stay; the others are removed and the new ones inserted. A
+// step played adds a row, a step taken back removes one, a new run replaces them all.
 void TraceModel::showRows(const QList<TraceRow>& rows, bool lastIsCurrentNow)
 {
     const int wasCurrent = lastIsCurrent ? int(shown.size()) - 1 : -1;

@@ -45,8 +45,13 @@ TraceWindow::TraceWindow()
     setWindowFlag(Qt::Window);
     // The program ends with its main window; this one is only beside it.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Every pixel for the table, which is wider than the room beside the main window on a
+    // small screen.
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
     drawnByNewRuns = new QLabel(this);
+    drawnByNewRuns->setMargin(4);
     drawnByNewRuns->setObjectName(QStringLiteral("drawnByNewRuns"));
     layout->addWidget(drawnByNewRuns);
 

@@ -14,8 +14,8 @@ const QString valuesRange =
     QStringLiteral("Каждое значение от %1 до %2.").arg(ChosenValues::lowest).arg(ChosenValues::highest);
 } // namespace
 
-ValuesDialog::ValuesDialog(const std::optional<ChosenValues>& chosen, const QList<int>& offered,
-                           QWidget* parent)
+ValuesDialog::ValuesDialog(const std::optional<ChosenValues>& chosen,
+                           const std::optional<ChosenValues>& offered, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("valuesDialog"));
@@ -28,7 +28,7 @@ ValuesDialog::ValuesDialog(const std::optional<ChosenValues>& chosen, const QLis
     layout->addWidget(new QLabel(valuesRange, this));
 
     auto* cells = new QGridLayout;
-    const QList<int> shown = chosen ? chosen->values() : offered;
+    const QList<int> shown = chosen ? chosen->values() : offered ? offered->values() : QList<int>();
     for (int cell = 1; cell <= Cells; ++cell) {
         auto* box = new QSpinBox(this);
         box->setObjectName(QStringLiteral("value%1").arg(cell));

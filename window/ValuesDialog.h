@@ -16,8 +16,10 @@ class ValuesDialog : public QDialog
     Q_OBJECT
 
 public:
-    // The boxes start at `chosen`, or where there are none at `offered`.
-    ValuesDialog(const std::optional<ChosenValues>& chosen, const QList<int>& offered, QWidget* parent);
+    // The boxes start at `chosen`, or where there are none at `offered`, or else at the
+    // lowest value.
+    ValuesDialog(const std::optional<ChosenValues>& chosen, const std::optional<ChosenValues>& offered,
+                 QWidget* parent);
 
 signals:
     void valuesChosen(const std::optional<ChosenValues>& values);
