@@ -4,6 +4,7 @@
 #include "FedRandom.h"
 #include "Keyboard.h"
 #include "Shown.h"
+#include "TraceOpenWhenAsked.h"
 #include "widgets/OutputScreen.h"
 #include "widgets/StepTimer.h"
 #include "window/MainWindow.h"
@@ -24,6 +25,7 @@ public:
         mainWindow.show();
         if (!QTest::qWaitForWindowExposed(&mainWindow))
             qFatal("the window was not shown");
+        openTraceWhenAsked(&mainWindow);
     }
 
     // Feeds the cell values that the next run's random statement will produce.

@@ -3,6 +3,7 @@
 #include "FedRandom.h"
 #include "Keyboard.h"
 #include "Shown.h"
+#include "TraceOpenWhenAsked.h"
 #include "widgets/Look.h"
 #include "widgets/OutputScreen.h"
 #include "widgets/StepTimer.h"
@@ -98,6 +99,7 @@ public:
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the window was not shown");
+        openTraceWhenAsked(&window);
     }
 
     // Within one pixel of the designed size times the zoom, fixed at that size, and

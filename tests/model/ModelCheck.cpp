@@ -2,6 +2,7 @@
 #include "ModelCheck.h"
 
 #include "FedRandom.h"
+#include "TraceOpenWhenAsked.h"
 #include "WindowModel.h"
 #include "window/MainWindow.h"
 
@@ -32,6 +33,7 @@ std::optional<Disagreement> check(const Sequence& sequence)
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         qFatal("the window did not become active");
+    openTraceWhenAsked(&window);
     WindowModel model(sequence.values);
     for (qsizetype i = 0; i < sequence.events.size(); ++i) {
         const Event event = sequence.events[i];
