@@ -226,7 +226,8 @@ private slots:
     }
 
     // A screen reader reads the table by rows and cells: each cell under its column's
-    // Russian header, the current step's cells said to be the current step.
+    // Russian header and in its step's row, the current step's cells said to be the
+    // current step.
     void screenReaderReadsRowsAndCells()
     {
         WindowDriver window;
@@ -248,6 +249,10 @@ private slots:
                                          : QStringLiteral("%1 headers").arg(over.size()));
         }
         QCOMPARE(headers, header);
+        const QList<QAccessibleInterface*> rowHeads =
+            cells->cellAt(2, 4)->tableCellInterface()->rowHeaderCells();
+        QCOMPARE(rowHeads.size(), 1);
+        QCOMPARE(rowHeads[0]->text(QAccessible::Name), QStringLiteral("3"));
         QCOMPARE(cells->cellAt(2, 2)->text(QAccessible::Name), QStringLiteral("m[x] := random(4)+2"));
         QCOMPARE(cells->cellAt(2, 4)->text(QAccessible::Name), QStringLiteral("3"));
         QCOMPARE(cells->cellAt(2, 5)->text(QAccessible::Name), QStringLiteral("?!"));

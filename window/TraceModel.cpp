@@ -62,8 +62,11 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
 
 QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+    if (role != Qt::DisplayRole)
         return {};
+    // A row is headed by its step's number, which a screen reader says on entering it.
+    if (orientation == Qt::Vertical)
+        return section < shown.size() ? QVariant(QString::number(shown[section].step)) : QVariant();
     return columns.value(section);
 }
 

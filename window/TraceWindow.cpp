@@ -63,7 +63,8 @@ TraceWindow::TraceWindow()
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setWordWrap(false);
-    // The step's number is the first column, a header in its own right.
+    // The step's number is the first column; the row headers, which name it too, are only
+    // for screen readers.
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
