@@ -393,13 +393,13 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("zoomIns");
         QTest::addColumn<int>("percent");
-        // The columns from the first wholly in view, unscrolled: all of them, or up to MAX,
-        // or up to M[4].
+        // The columns from the first wholly in view, unscrolled: all of them, or at least
+        // every variable's up to MAX.
         QTest::addColumn<int>("wholeColumns");
         QTest::newRow("1920 x 1080 at 150%") << "1920x1080" << 150 << 0 << 150 << 10;
         QTest::newRow("1920 x 1080, zoomed to 150% from the table") << "1920x1080" << 100 << 2 << 150 << 10;
         QTest::newRow("1920 x 1200 at 100%") << "1920x1200" << 100 << 0 << 100 << 12;
-        QTest::newRow("1280 x 800 at 100%") << "1280x800" << 100 << 0 << 100 << 8;
+        QTest::newRow("1280 x 800 at 100%") << "1280x800" << 100 << 0 << 100 << 10;
     }
     void besideOnAProjector()
     {

@@ -27,13 +27,17 @@ const QString tableCopied = QStringLiteral("Трассировочная таб�
 const int statementColumn = int(TraceRow::header().indexOf(QStringLiteral("Оператор")));
 const int writtenColumn = int(TraceRow::header().indexOf(QStringLiteral("Вывод")));
 
-// The widest statement of the listing, so that the columns right of it stay where they
-// are as the run reaches longer statements; what a step writes is no wider.
-int widestStatement(const QFontMetrics& metrics)
+// The widest statement without a string literal: the one with a literal (the last
+// writeln) and the end's message on the screen wrap at their spaces, so that on a small
+// screen the values up to MAX stay in view beside the main window.
+int statementWidth(const QFontMetrics& metrics)
 {
     int widest = 0;
-    for (int line = 1; line <= ListingLines; ++line)
-        widest = std::max(widest, metrics.horizontalAdvance(spokenStatement(line)));
+    for (int line = 1; line <= ListingLines; ++line) {
+        const QString statement = spokenStatement(line);
+        if (!statement.contains(QLatin1Char('\'')))
+            widest = std::max(widest, metrics.horizontalAdvance(statement));
+    }
     return widest;
 }
 } // namespace
@@ -62,14 +66,13 @@ TraceWindow::TraceWindow()
     table->setModel(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setWordWrap(false);
+    table->setWordWrap(true);
     // The step's number is the first column; the row headers, which name it too, are only
     // for screen readers.
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(statementColumn, QHeaderView::Fixed);
-    table->horizontalHeader()->setSectionResizeMode(writtenColumn, QHeaderView::Fixed);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setMinimumSectionSize(0);
     layout->addWidget(table);
     zoomTo(ZoomSteps::normal);
 
@@ -92,13 +95,27 @@ void TraceWindow::showDrawnByNewRuns(const std::optional<ChosenValues>& chosen)
     drawnByNewRuns->setText(::drawnByNewRuns(chosen) + QLatin1Char('.'));
 }
 
+// Every column as narrow as its header and its texts allow, so that they stay where
+// they are as the run goes: the values' columns hold "?!" or a digit.
 void TraceWindow::zoomTo(int percent)
 {
-    setFont(tahoma(ZoomSteps::scaled(Layout::defaultFontSize, percent)));
-    const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 2;
-    const int wide = widestStatement(table->fontMetrics()) + 2 * margins;
-    table->horizontalHeader()->resizeSection(statementColumn, wide);
-    table->horizontalHeader()->resizeSection(writtenColumn, wide);
+    const QFont font = tahoma(ZoomSteps::scaled(Layout::defaultFontSize, percent));
+    setFont(font);
+    // The headers take the font Qt gives their class (12 px here), unless told.
+    table->horizontalHeader()->setFont(font);
+    const QFontMetrics metrics(font);
+    // The room round a header's text and a cell's, as the style draws them, and a pixel
+    // of the grid.
+    const int headerRoom = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table) + 1;
+    const int cellRoom = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 1;
+    const int valueWidth = metrics.horizontalAdvance(caption(Box())) + cellRoom;
+    const QStringList header = TraceRow::header();
+    for (int column = 0; column < header.size(); ++column) {
+        const int own = column == statementColumn || column == writtenColumn
+                            ? statementWidth(metrics) + cellRoom
+                            : std::max(metrics.horizontalAdvance(header[column]) + headerRoom, valueWidth);
+        table->horizontalHeader()->resizeSection(column, own);
+    }
 }
 
 void TraceWindow::placeBeside(QWidget* main)
