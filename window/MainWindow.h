@@ -16,10 +16,11 @@ class StepTimer;
 class TraceWindow;
 class Zoom;
 
-// The program's only window: the listing on the left, the visualised variables and the
+// The program's main window: the listing on the left, the visualised variables and the
 // output screen on the right, the command buttons along the bottom. It shows the run:
 // clicks, keys and the timer's ticks become the run's commands, and each picture the
-// run yields is drawn on the controls.
+// run yields is drawn on the controls. The trace table's window and the values' dialog
+// open beside it on their keys.
 class MainWindow : public QWidget
 {
     Q_OBJECT
