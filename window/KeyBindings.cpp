@@ -28,10 +28,10 @@ QString keyName(const QKeySequence& sequence)
 // A symbol typed with Shift, such as "+": not a letter, a digit or a named key.
 bool isShiftedSymbol(QKeyCombination pressed)
 {
+    // A named key's code is no character: QChar asserts on it.
     const int key = int(pressed.key());
-    const bool letterOrDigit = QChar(key).isLetterOrNumber();
     return pressed.keyboardModifiers().testFlag(Qt::ShiftModifier) && key > 0x20 && key < 0x100 &&
-           !letterOrDigit;
+           !QChar(key).isLetterOrNumber();
 }
 } // namespace
 
