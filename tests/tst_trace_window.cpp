@@ -241,18 +241,21 @@ private slots:
         QAccessibleTableInterface* cells = accessible->tableInterface();
         QCOMPARE(cells->rowCount(), 3);
         QCOMPARE(cells->columnCount(), header.size());
+        // Each call gives header cells of its own; the cache takes them, as a screen
+        // reader's bridge has it do, and frees them at the end.
+        const auto named = [](const QList<QAccessibleInterface*>& headerCells) {
+            QStringList names;
+            for (QAccessibleInterface* cell : headerCells) {
+                QAccessible::uniqueId(cell);
+                names << cell->text(QAccessible::Name);
+            }
+            return names.join(QLatin1Char('|'));
+        };
         QStringList headers;
-        for (int column = 0; column < cells->columnCount(); ++column) {
-            const QList<QAccessibleInterface*> over =
-                cells->cellAt(2, column)->tableCellInterface()->columnHeaderCells();
-            headers << (over.size() == 1 ? over[0]->text(QAccessible::Name)
-                                         : QStringLiteral("%1 headers").arg(over.size()));
-        }
+        for (int column = 0; column < cells->columnCount(); ++column)
+            headers << named(cells->cellAt(2, column)->tableCellInterface()->columnHeaderCells());
         QCOMPARE(headers, header);
-        const QList<QAccessibleInterface*> rowHeads =
-            cells->cellAt(2, 4)->tableCellInterface()->rowHeaderCells();
-        QCOMPARE(rowHeads.size(), 1);
-        QCOMPARE(rowHeads[0]->text(QAccessible::Name), QStringLiteral("3"));
+        QCOMPARE(named(cells->cellAt(2, 4)->tableCellInterface()->rowHeaderCells()), QStringLiteral("3"));
         QCOMPARE(cells->cellAt(2, 2)->text(QAccessible::Name), QStringLiteral("m[x] := random(4)+2"));
         QCOMPARE(cells->cellAt(2, 4)->text(QAccessible::Name), QStringLiteral("3"));
         QCOMPARE(cells->cellAt(2, 5)->text(QAccessible::Name), QStringLiteral("?!"));
