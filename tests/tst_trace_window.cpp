@@ -205,21 +205,32 @@ private slots:
         QCOMPARE(heardRows(table), forward);
     }
 
-    // Stop leaves the table to read, no row on yellow as no line is; the next run starts
-    // a table of its own.
-    void stopLeavesTheTableANewRunStartsAnother()
+    // The commands that play no step leave the table as it is: Pause, the speech's form
+    // and the zoom; Stop too, to read, with no row on yellow as no line is. Ticks add
+    // rows as Next does, and the next run starts a table of its own.
+    void onlyStepsChangeTheTable()
     {
         WindowDriver window;
         openTrace(window);
-        window.click(QStringLiteral("bbStart"));
-        for (int i = 0; i < 5; ++i)
-            window.click(QStringLiteral("bbNext"));
-        QTableView* table = traceTable();
-        const QList<QStringList> beforeStop = heardRows(table);
-        window.click(QStringLiteral("bbStop"));
-        QCOMPARE(heardRows(table), beforeStop);
-        QCOMPARE(yellowRows(table), QList<int>());
         window.click(QStringLiteral("bbAuto"));
+        for (int i = 0; i < 5; ++i)
+            window.tick();
+        QTableView* table = traceTable();
+        QList<QStringList> rows = heardRows(table);
+        QCOMPARE(rows.size(), 6);
+        window.click(QStringLiteral("bbPauseAuto"));
+        pressKey(&window.mainWindow, Qt::Key_F11);
+        pressKey(&window.mainWindow, Qt::Key_F9);
+        pressKey(&window.mainWindow, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(heardRows(table), rows);
+        QCOMPARE(yellowRows(table), QList<int>{5});
+        window.click(QStringLiteral("bbNext"));
+        rows = heardRows(table);
+        QCOMPARE(rows.size(), 7);
+        window.click(QStringLiteral("bbStop"));
+        QCOMPARE(heardRows(table), rows);
+        QCOMPARE(yellowRows(table), QList<int>());
+        window.click(QStringLiteral("bbStart"));
         QCOMPARE(heardRows(table).size(), 1);
         QCOMPARE(heardRows(table)[0].mid(0, 3), (QStringList{"1", "6", "randomize"}));
         QCOMPARE(yellowRows(table), QList<int>{0});
