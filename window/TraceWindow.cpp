@@ -23,6 +23,8 @@
 
 namespace {
 const QString traceTitle = QStringLiteral("Трассировочная таблица");
+// Not the window's title again, which Orca says just before.
+const QString tableName = QStringLiteral("Шаги выполнения программы");
 const QString tableCopied = QStringLiteral("Трассировочная таблица скопирована.");
 const int statementColumn = int(TraceRow::header().indexOf(QStringLiteral("Оператор")));
 const int writtenColumn = int(TraceRow::header().indexOf(QStringLiteral("Вывод")));
@@ -62,7 +64,7 @@ TraceWindow::TraceWindow()
     model = new TraceModel(this);
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("traceTable"));
-    table->setAccessibleName(traceTitle);
+    table->setAccessibleName(tableName);
     table->setModel(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);

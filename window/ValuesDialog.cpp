@@ -34,10 +34,10 @@ ValuesDialog::ValuesDialog(const std::optional<ChosenValues>& chosen,
         box->setObjectName(QStringLiteral("value%1").arg(cell));
         box->setRange(ChosenValues::lowest, ChosenValues::highest);
         box->setValue(shown.value(cell - 1, ChosenValues::lowest));
-        // Named as the steps' news names the cell, with no bracket to be read aloud.
+        // Named as the steps' news names the cell, with no bracket to be read aloud; the
+        // label above is no buddy, or Orca would say it too ("M[1] M1").
         box->setAccessibleName(QStringLiteral("M%1").arg(cell));
         auto* name = new QLabel(QStringLiteral("M[%1]").arg(cell), this);
-        name->setBuddy(box);
         name->setAlignment(Qt::AlignHCenter);
         cells->addWidget(name, 0, cell - 1);
         cells->addWidget(box, 1, cell - 1);
