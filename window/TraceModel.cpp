@@ -4,9 +4,9 @@
 #include "widgets/Colors.h"
 
 namespace {
-const QStringList columns = TraceRow::header();
+const QStringList traceColumns = TraceRow::header();
 // What the yellow row means, for a screen reader, which sees no colour.
-const QString currentStep = QStringLiteral("текущий шаг");
+const QString currentStepWords = QStringLiteral("текущий шаг");
 } // namespace
 
 // The rows both tables share stay; the others are removed and the new ones inserted. A
@@ -41,7 +41,7 @@ int TraceModel::rowCount(const QModelIndex& parent) const
 
 int TraceModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(columns.size());
+    return parent.isValid() ? 0 : int(traceColumns.size());
 }
 
 QVariant TraceModel::data(const QModelIndex& index, int role) const
@@ -54,7 +54,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         return isCurrent(index.row()) ? QVariant(clYellow) : QVariant();
     case Qt::AccessibleDescriptionRole:
-        return isCurrent(index.row()) ? QVariant(currentStep) : QVariant();
+        return isCurrent(index.row()) ? QVariant(currentStepWords) : QVariant();
     default:
         return {};
     }
@@ -67,7 +67,7 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
     // A row is headed by its step's number, which a screen reader says on entering it.
     if (orientation == Qt::Vertical)
         return section < shown.size() ? QVariant(QString::number(shown[section].step)) : QVariant();
-    return columns.value(section);
+    return traceColumns.value(section);
 }
 
 bool TraceModel::isCurrent(int row) const

@@ -56,10 +56,10 @@ TraceWindow::TraceWindow()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    drawnByNewRuns = new QLabel(this);
-    drawnByNewRuns->setMargin(4);
-    drawnByNewRuns->setObjectName(QStringLiteral("drawnByNewRuns"));
-    layout->addWidget(drawnByNewRuns);
+    newRunsLine = new QLabel(this);
+    newRunsLine->setMargin(4);
+    newRunsLine->setObjectName(QStringLiteral("drawnByNewRuns"));
+    layout->addWidget(newRunsLine);
 
     model = new TraceModel(this);
     table = new QTableView(this);
@@ -94,7 +94,7 @@ void TraceWindow::showTrace(const TraceTable& trace, bool lastIsCurrent)
 
 void TraceWindow::showDrawnByNewRuns(const std::optional<ChosenValues>& chosen)
 {
-    drawnByNewRuns->setText(::drawnByNewRuns(chosen) + QLatin1Char('.'));
+    newRunsLine->setText(drawnByNewRuns(chosen) + QLatin1Char('.'));
 }
 
 // Every column as narrow as its header and its texts allow, so that they stay where

@@ -40,7 +40,7 @@ private:
     void copyTable();
     int neededWidth() const;
 
-    QLabel* drawnByNewRuns;
+    QLabel* newRunsLine;
     QTableView* table;
     TraceModel* model;
 };
