@@ -42,12 +42,16 @@ QList<int> ChosenValues::draws() const
     return drawn;
 }
 
+QString ChosenValues::named() const
+{
+    QStringList named;
+    for (int value : cells)
+        named << QString::number(value);
+    return QStringLiteral("значения ") + named.join(QStringLiteral(", "));
+}
+
 QString drawnByNewRuns(const std::optional<ChosenValues>& chosen)
 {
-    if (!chosen)
-        return QStringLiteral("Новые запуски берут случайные значения");
-    QStringList values;
-    for (int value : chosen->values())
-        values << QString::number(value);
-    return QStringLiteral("Новые запуски берут значения ") + values.join(QStringLiteral(", "));
+    return QStringLiteral("Новые запуски берут ") +
+           (chosen ? chosen->named() : QStringLiteral("случайные значения"));
 }

@@ -26,6 +26,8 @@ public:
 
     // The cells' values, M[1] first.
     QList<int> values() const { return cells; }
+    // As the window and a screen reader name them: "значения 4, 4, 4, 4, 4".
+    QString named() const;
     // What random(4) draws for each cell, in order, to give it its value.
     QList<int> draws() const;
 

@@ -318,31 +318,38 @@ private slots:
     // F2 and the values the new runs draw, after a run of random values: set by keys or
     // by the mouse, back to random, or left as they were; the boxes offering the choice,
     // or else the array's values; the screen reader told of each change, the table's
-    // window showing the choice, and the next run drawing it.
+    // window and Start's tooltip showing the choice, and the next run drawing it.
     void valuesDialog_data()
     {
         QTest::addColumn<QList<int>>("chosenBefore"); // empty for random ones
         QTest::addColumn<QString>("offered");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("told");
-        QTest::addColumn<QString>("drawn"); // the cells after the next run's filling
+        QTest::addColumn<QString>("drawn");     // the cells after the next run's filling
+        QTest::addColumn<QString>("startSays"); // Start's tooltip
         const QList<int> fives{5, 5, 5, 5, 5};
         QTest::newRow("typed and Enter") << QList<int>() << "3 5 2 4 2"
                                          << "type 4 2 5 2 4"
                                          << "Новые запуски берут значения 4, 2, 5, 2, 4."
-                                         << "4 2 5 2 4";
-        QTest::newRow("the array's values, by a click") << QList<int>() << "3 5 2 4 2"
-                                                        << "click Задать"
-                                                        << "Новые запуски берут значения 3, 5, 2, 4, 2."
-                                                        << "3 5 2 4 2";
+                                         << "4 2 5 2 4"
+                                         << "Начать пошаговое выполнение, значения 4, 2, 5, 2, 4 (F5)";
+        QTest::newRow("the array's values, by a click")
+            << QList<int>() << "3 5 2 4 2"
+            << "click Задать"
+            << "Новые запуски берут значения 3, 5, 2, 4, 2."
+            << "3 5 2 4 2"
+            << "Начать пошаговое выполнение, значения 3, 5, 2, 4, 2 (F5)";
         QTest::newRow("random again, by a click") << fives << "5 5 5 5 5"
                                                   << "click Случайные"
                                                   << "Новые запуски берут случайные значения."
-                                                  << "2 2 2 2 2";
-        QTest::newRow("Escape leaves the choice") << fives << "5 5 5 5 5"
-                                                  << "Escape"
-                                                  << ""
-                                                  << "5 5 5 5 5";
+                                                  << "2 2 2 2 2"
+                                                  << "Начать пошаговое выполнение (F5)";
+        QTest::newRow("Escape leaves the choice")
+            << fives << "5 5 5 5 5"
+            << "Escape"
+            << ""
+            << "5 5 5 5 5"
+            << "Начать пошаговое выполнение, значения 5, 5, 5, 5, 5 (F5)";
     }
     void valuesDialog()
     {
@@ -351,6 +358,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, told);
         QFETCH(QString, drawn);
+        QFETCH(QString, startSays);
         WindowDriver window;
         openTrace(window);
         window.supplyCells({3, 5, 2, 4, 2});
@@ -386,6 +394,7 @@ private slots:
 #endif
         if (!told.isEmpty())
             QCOMPARE(drawnShown(), told);
+        QCOMPARE(window.button(QStringLiteral("bbStart"))->toolTip(), startSays);
 
         window.supplyCells({2, 2, 2, 2, 2});
         window.click(QStringLiteral("bbStart"));
@@ -395,6 +404,19 @@ private slots:
         for (int cell = 1; cell <= 5; ++cell)
             cells << window.label(QStringLiteral("m%1").arg(cell))->text();
         QCOMPARE(cells.join(QLatin1Char(' ')), drawn);
+    }
+
+    // Values from the command line show as those the dialog sets.
+    void valuesFromTheCommandLineShow()
+    {
+        FedRandom random;
+        MainWindow main(random.draw(), Pace::normal, ChosenValues::read(QStringLiteral("4,4,4,4,4")));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        pressKey(&main, Qt::Key_F3);
+        QCOMPARE(drawnShown(), QStringLiteral("Новые запуски берут значения 4, 4, 4, 4, 4."));
+        QCOMPARE(main.findChild<QPushButton*>(QStringLiteral("bbStart"))->toolTip(),
+                 QStringLiteral("Начать пошаговое выполнение, значения 4, 4, 4, 4, 4 (F5)"));
     }
 
     // Beside the main window on a projector: both wholly on the screen and apart, the

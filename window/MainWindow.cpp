@@ -244,6 +244,7 @@ void MainWindow::createButtons(QWidget* commandBar)
         this->*button.field = created;
     }
     describePace();
+    describeValues();
 }
 
 // Auto's words name the pace it runs at.
@@ -252,6 +253,16 @@ void MainWindow::describePace()
     const QString pace = run.pace().perStep();
     autoButton->setToolTip(buttonToolTip(autoCommands, pace));
     autoButton->setAccessibleDescription(buttonDescription(autoCommands, pace));
+}
+
+// Start's words name the values the teacher chose, so that they show wherever the
+// window does, on hovering Start or tabbing to it; random ones leave its words as they are.
+void MainWindow::describeValues()
+{
+    const std::optional<ChosenValues>& chosen = run.chosenValues();
+    const QString values = chosen ? chosen->named() : QString();
+    startButton->setToolTip(buttonToolTip({WindowCommand::Start}, values));
+    startButton->setAccessibleDescription(buttonDescription({WindowCommand::Start}, values));
 }
 
 void MainWindow::startZoomed(int percent)
@@ -323,6 +334,7 @@ void MainWindow::chooseValues()
 void MainWindow::showValuesChosen(const std::optional<ChosenValues>& values)
 {
     run.chooseValues(values);
+    describeValues();
     traceWindow->showDrawnByNewRuns(values);
     announce(this, drawnByNewRuns(values) + QLatin1Char('.'));
 }

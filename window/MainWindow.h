@@ -49,6 +49,7 @@ private:
     void enableButtons();
     void changePace(void (Pace::*change)());
     void describePace();
+    void describeValues();
     void copyListing();
     void chooseValues();
     void showValuesChosen(const std::optional<ChosenValues>& values);
