@@ -21,6 +21,8 @@ public:
     // Drops the kept draws, for a new run, which starts with the chosen values' draws.
     void forget();
     int draw(int range);
+    // The draws the run has used so far, in order.
+    QList<int> usedDraws() const { return kept.mid(0, position); }
     // How many draws the run has used so far.
     int used() const { return position; }
     // Back to when the run had used `count` draws.

@@ -89,6 +89,12 @@ std::optional<Picture> Run::switchSpeechForm()
     return told(brief ? briefChosen : fullChosen);
 }
 
+void Run::chooseValues(const std::optional<ChosenValues>& values)
+{
+    chosen = values;
+    draws.choose(values);
+}
+
 ButtonStates Run::buttons() const
 {
     const bool idle = mode == Mode::Idle;

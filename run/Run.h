@@ -52,7 +52,11 @@ public:
 
     // The values each run from the next one on draws in place of random ones, or none for
     // random ones again; the run going on keeps the values it has.
-    void chooseValues(const std::optional<ChosenValues>& values) { draws.choose(values); }
+    void chooseValues(const std::optional<ChosenValues>& values);
+    // The values the next run draws, or none for random ones.
+    const std::optional<ChosenValues>& chosenValues() const { return chosen; }
+    // The values this run, or the last one, drew into the array, once it drew all five.
+    std::optional<ChosenValues> valuesDrawn() const { return ChosenValues::fromDraws(draws.usedDraws()); }
 
     ButtonStates buttons() const;
     bool isAutomatic() const { return mode == Mode::Automatic; }
@@ -86,6 +90,7 @@ private:
     QList<ScreenWrite> screenSoFar() const;
 
     KeptDraws draws;
+    std::optional<ChosenValues> chosen;
     Program program;
     Pace automaticPace;
     Mode mode = Mode::Idle;

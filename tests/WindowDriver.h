@@ -5,6 +5,7 @@
 #include "Keyboard.h"
 #include "Shown.h"
 #include "Surroundings.h"
+#include "TraceOpenWhenAsked.h"
 #include "widgets/OutputScreen.h"
 #include "widgets/StepTimer.h"
 #include "window/MainWindow.h"
@@ -26,6 +27,7 @@ public:
         if (!QTest::qWaitForWindowExposed(&mainWindow))
             qFatal("the window was not shown");
         arrangeSurroundings(mainWindow);
+        openTraceWhenAsked(&mainWindow);
     }
 
     // Feeds the cell values that the next run's random statement will produce.

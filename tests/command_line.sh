@@ -89,7 +89,7 @@ done
 # The help names every key and option.
 help=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)
 for word in "--pace <SECONDS>" "--values <VALUES>" "Ctrl+Z or Backspace  take the last step back" \
-    "minus  " "plus  " "Pause  " "F9  " "F11  " "Ctrl+plus  " "Ctrl+0  "; do
+    "minus  " "plus  " "Pause  " "F9  " "F11  " "Ctrl+plus  " "Ctrl+0  " "F1  " "F2  " "F3  "; do
     if grep -qF -- "$word" <<<"$help"; then
         echo "ok   arraymax --help names $word"
     else

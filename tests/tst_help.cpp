@@ -106,6 +106,18 @@ private:
             .arg(QApplication::clipboard()->text(), heard.sentences.join(QLatin1Char('|')));
     }
 
+    // The windows shown, by their titles: a key may open one (the values, the trace table).
+    static QString windowsShown()
+    {
+        QStringList windows;
+        for (const QWidget* shown : QApplication::topLevelWidgets()) {
+            if (shown->isVisible())
+                windows << shown->windowTitle();
+        }
+        windows.sort();
+        return windows.join(QLatin1Char('|'));
+    }
+
     // The states a key can be tried in: "idle", "stepping" (Start and two steps),
     // "automatic" and "at 150%".
     static void reach(WindowDriver& window, const QString& state)
@@ -206,12 +218,12 @@ private slots:
             reach(window, QString::fromLatin1(state));
             QApplication::clipboard()->setText(QStringLiteral("before"));
             const Heard heard;
-            const QString before = whatShows(window, heard);
+            const QString before = whatShows(window, heard) + windowsShown();
             press(&window.mainWindow, key);
             const bool helpShown = shownHelp() != nullptr;
             if (helpShown)
                 shownHelp()->close();
-            if (helpShown || whatShows(window, heard) != before)
+            if (helpShown || whatShows(window, heard) + windowsShown() != before)
                 return;
             unchanged << QString::fromLatin1(state);
         }

@@ -4,6 +4,7 @@
 #include "Keyboard.h"
 #include "Shown.h"
 #include "Surroundings.h"
+#include "TraceOpenWhenAsked.h"
 #include "widgets/Look.h"
 #include "widgets/OutputScreen.h"
 #include "widgets/StepTimer.h"
@@ -117,6 +118,7 @@ public:
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the window was not shown");
         arrangeSurroundings(window);
+        openTraceWhenAsked(&window);
     }
 
     // Within one pixel of the designed size times the zoom, fixed at that size, and

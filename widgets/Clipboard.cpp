@@ -13,23 +13,25 @@ namespace {
 // its way when the claim is lost: the display sent it before answering who owns the clipboard.
 constexpr std::chrono::milliseconds otherClaimWait{250};
 
-// Claims the clipboard for the text; true when this program owns it afterwards. Qt's own
+// Claims the clipboard for the content; true when this program owns it afterwards. Qt's own
 // record (QClipboard::ownsClipboard) says yes even when X11 ignored the claim, but the
 // clipboard hands back the very data it was given only while the display says it is ours.
-bool claim(QClipboard* clipboard, const QString& text)
+bool claim(QClipboard* clipboard, const ClipboardContent& content)
 {
     auto* data = new QMimeData;
-    data->setText(text);
+    data->setText(content.text);
+    if (!content.html.isEmpty())
+        data->setHtml(content.html);
     clipboard->setMimeData(data);
     return clipboard->mimeData() == data;
 }
 } // namespace
 
-void putOnClipboard(const QString& text, QObject* context, const std::function<void()>& copied,
+void putOnClipboard(const ClipboardContent& content, QObject* context, const std::function<void()>& copied,
                     const std::function<void()>& refused)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (claim(clipboard, text))
+    if (claim(clipboard, content))
         return copied();
     // On X11 Qt dates the claim with the last event it has handled, the key press that asked
     // for the copy. Another program that took the clipboard after that press but before the
@@ -41,13 +43,13 @@ void putOnClipboard(const QString& text, QObject* context, const std::function<v
     // Whichever comes first, the news or the end of the wait, claims again; the claim
     // itself tells of a change too.
     const auto claimed = std::make_shared<bool>(false);
-    const auto claimAgain = [wait, claimed, clipboard, text, copied, refused] {
+    const auto claimAgain = [wait, claimed, clipboard, content, copied, refused] {
         if (*claimed)
             return;
         *claimed = true;
         wait->stop();
         wait->deleteLater();
-        claim(clipboard, text) ? copied() : refused();
+        claim(clipboard, content) ? copied() : refused();
     };
     QObject::connect(wait, &QTimer::timeout, wait, claimAgain);
     QObject::connect(clipboard, &QClipboard::changed, wait, [claimAgain](QClipboard::Mode mode) {

@@ -32,7 +32,6 @@ bool isShiftedSymbol(QKeyCombination pressed)
     // Only a code of one Latin-1 character is made a QChar: a named key's is beyond 0xFFFF,
     // which QChar asserts against.
     const int key = int(pressed.key());
-    // Named keys lie beyond any character.
     const bool printable = key > 0x20 && key < 0x100;
     return pressed.keyboardModifiers().testFlag(Qt::ShiftModifier) && printable &&
            !QChar(char16_t(key)).isLetterOrNumber();
@@ -113,6 +112,19 @@ const QList<KeyBinding>& keyBindings()
          QStringLiteral("Обычный размер"),
          "the window at its own size"},
         {WindowCommand::Help, {QKeySequence(Qt::Key_F1)}, {}, QStringLiteral("Справка"), "open the help"},
+        // F2 and F3, beside F1's help: lesson tools left of the run's keys; no screen reader
+        // takes them bare (Orca's desktop keys are the keypad's and Insert's, NVDA's with
+        // Insert or CapsLock), and unlike a Ctrl letter they need no layout's place.
+        {WindowCommand::ChooseValues,
+         {QKeySequence(Qt::Key_F2)},
+         {},
+         QStringLiteral("Задать значения массива или случайные"),
+         "choose the array's values, or random ones"},
+        {WindowCommand::TraceTable,
+         {QKeySequence(Qt::Key_F3)},
+         {},
+         QStringLiteral("Трассировочная таблица"),
+         "open the trace table"},
     };
     return bindings;
 }

@@ -22,6 +22,8 @@ enum class WindowCommand {
     ZoomOut,
     ZoomBack,
     Help,
+    ChooseValues,
+    TraceTable,
 };
 
 // One command and the keys that give it.

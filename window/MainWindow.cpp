@@ -4,6 +4,8 @@
 #include "ButtonWords.h"
 #include "HelpWindow.h"
 #include "Layout.h"
+#include "TraceWindow.h"
+#include "ValuesDialog.h"
 #include "WindowKeys.h"
 #include "Zoom.h"
 #include "widgets/Announcement.h"
@@ -28,7 +30,6 @@
 namespace {
 const QString windowCaption =
     QStringLiteral("Ввод и вывод одномерного массива, поиск максимального значения в  массиве");
-const QString refusedMessage = QStringLiteral("Out of system resources.");
 const QString listingLineEnd = QStringLiteral("\r\n");
 const QString listingCopied = QStringLiteral("Текст программы скопирован.");
 const QList<WindowCommand> autoCommands{WindowCommand::Auto, WindowCommand::Slower, WindowCommand::Faster};
@@ -129,6 +130,10 @@ MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace, const std::o
     connect(new WindowKeys(this), &WindowKeys::pressed, this, &MainWindow::performKey);
     view->draw(run.picture());
     enableButtons();
+
+    traceWindow = std::make_unique<TraceWindow>();
+    traceWindow->showDrawnByNewRuns(run.chosenValues());
+    connect(traceWindow.get(), &TraceWindow::commandPressed, this, &MainWindow::performKey);
 }
 
 MainWindow::~MainWindow() = default;
@@ -245,6 +250,7 @@ void MainWindow::createButtons(QWidget* commandBar)
         buttonCommands << ButtonCommand{button.commands.first(), created->text()};
     }
     describePace();
+    describeValues();
 }
 
 // Auto's words name the pace it runs at.
@@ -255,10 +261,21 @@ void MainWindow::describePace()
     autoButton->setAccessibleDescription(buttonDescription(autoCommands, pace));
 }
 
+// Start's words name the values the teacher chose, so that they show wherever the
+// window does, on hovering Start or tabbing to it; random ones leave its words as they are.
+void MainWindow::describeValues()
+{
+    const std::optional<ChosenValues>& chosen = run.chosenValues();
+    const QString values = chosen ? chosen->named() : QString();
+    startButton->setToolTip(buttonToolTip({WindowCommand::Start}, values));
+    startButton->setAccessibleDescription(buttonDescription({WindowCommand::Start}, values));
+}
+
 void MainWindow::startZoomed(int percent)
 {
     zoom->startAt(percent);
     tellHelp();
+    traceWindow->zoomTo(zoom->percent());
 }
 
 // A key does what a click on its button would do, which is nothing while the button is
@@ -296,13 +313,21 @@ void MainWindow::performKey(WindowCommand command)
         return zoomBy(&Zoom::zoomBack);
     case WindowCommand::Help:
         return openHelp();
+    case WindowCommand::ChooseValues:
+        return chooseValues();
+    case WindowCommand::TraceTable:
+        return showTraceWindow();
     }
 }
 
+// The help and the trace window zoom with this one; the trace window stays beside it.
 void MainWindow::zoomBy(void (Zoom::*step)())
 {
     (zoom.get()->*step)();
     tellHelp();
+    traceWindow->zoomTo(zoom->percent());
+    if (traceWindow->isVisible())
+        traceWindow->placeBeside(this);
 }
 
 void MainWindow::openHelp()
@@ -323,14 +348,52 @@ void MainWindow::tellHelp()
     help->zoomTo(zoom->percent());
 }
 
+// The boxes offer the values chosen, or else the last run's, so that a run of random
+// values can be played again.
+void MainWindow::chooseValues()
+{
+    auto* dialog = new ValuesDialog(run.chosenValues(), run.valuesDrawn(), this);
+    // A window of its own takes no font from its parent: it is zoomed as this one is.
+    dialog->setFont(font());
+    connect(dialog, &ValuesDialog::valuesChosen, this, &MainWindow::showValuesChosen);
+    dialog->open();
+}
+
+void MainWindow::showValuesChosen(const std::optional<ChosenValues>& values)
+{
+    run.chooseValues(values);
+    describeValues();
+    traceWindow->showDrawnByNewRuns(values);
+    announce(this, drawnByNewRuns(values) + QLatin1Char('.'));
+}
+
+// Opens the table beside this window with the keyboard's focus in it; from there the
+// same key comes back here.
+void MainWindow::showTraceWindow()
+{
+    if (traceWindow->isActiveWindow())
+        return activateWindow();
+    showTrace();
+    traceWindow->placeBeside(this);
+    traceWindow->show();
+    traceWindow->raise();
+    traceWindow->activateWindow();
+}
+
+// The listing marks the step of the table's last row while it shows a line on yellow.
+void MainWindow::showTrace()
+{
+    traceWindow->showTrace(run.trace(), run.picture().currentLine != 0);
+}
+
 void MainWindow::copyListing()
 {
     QStringList lines;
     for (int i = 1; i <= ListingLines; ++i)
         lines << listingLine(i);
     putOnClipboard(
-        lines.join(listingLineEnd) + listingLineEnd, this, [this] { announce(this, listingCopied); },
-        [this] { QMessageBox::critical(this, windowTitle(), refusedMessage); });
+        {lines.join(listingLineEnd) + listingLineEnd, {}}, this, [this] { announce(this, listingCopied); },
+        [this] { QMessageBox::critical(this, windowTitle(), clipboardRefused); });
 }
 
 // A click, a key or a tick: the run takes the command, then the window shows the result
@@ -340,6 +403,7 @@ void MainWindow::perform(Command command)
 {
     if (const std::optional<Picture> picture = (run.*command)()) {
         view->draw(*picture);
+        showTrace();
         if (!picture->announcement.isEmpty())
             announce(this, picture->announcement);
     }

@@ -16,12 +16,14 @@ class HelpWindow;
 class OutputScreen;
 class PictureButton;
 class StepTimer;
+class TraceWindow;
 class Zoom;
 
-// The program's only window: the listing on the left, the visualised variables and the
+// The program's main window: the listing on the left, the visualised variables and the
 // output screen on the right, the command buttons along the bottom. It shows the run:
 // clicks, keys and the timer's ticks become the run's commands, and each picture the
-// run yields is drawn on the controls.
+// run yields is drawn on the controls. The trace table's window and the values' dialog
+// open beside it on their keys.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -54,7 +56,13 @@ private:
     // The help shows the pace and the zoom as they are now.
     void tellHelp();
     void describePace();
+    void describeValues();
     void copyListing();
+    void chooseValues();
+    void showValuesChosen(const std::optional<ChosenValues>& values);
+    void showTraceWindow();
+    void zoomWith(void (Zoom::*change)());
+    void showTrace();
 
     Run run;
     std::unique_ptr<PictureView> view;
@@ -69,4 +77,5 @@ private:
     QList<ButtonCommand> buttonCommands;
     // Made when first asked for, so that it costs the start-up nothing.
     std::unique_ptr<HelpWindow> help;
+    std::unique_ptr<TraceWindow> traceWindow;
 };

@@ -2,6 +2,7 @@
 #include "Zoom.h"
 
 #include "Layout.h"
+#include "WindowFrame.h"
 #include "ZoomSteps.h"
 #include "widgets/PictureButton.h"
 #include "widgets/WindowsMetrics.h"
@@ -17,19 +18,6 @@
 #include <iterator>
 
 namespace {
-// The window managers' frames as measured, left, top, right and bottom: xfwm4 4.18's
-// (5, 29, 5, 5) and openbox 3.6's (1, 20, 1, 1) in their default themes. Before the
-// first show no window manager has framed the window, so the fit test and the keeping
-// on the screen count at least the larger frame whether the zoom comes from the command
-// line or from a key.
-constexpr QMargins frameAllowance{5, 29, 5, 5};
-
-QMargins largerOf(const QMargins& a, const QMargins& b)
-{
-    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
-            std::max(a.bottom(), b.bottom())};
-}
-
 // The top-left corner that puts `frame` within `area` with the least move; its top-left
 // corner where it is larger.
 QPoint keptWithin(const QRect& frame, const QRect& area)
@@ -113,21 +101,10 @@ void Zoom::zoomBack()
     zoomTo(ZoomSteps::normal);
 }
 
-// The frame counted round the window: the window manager's once it has framed the
-// window, and never less than the allowance, which stands in for it before the first show.
-QMargins Zoom::frame() const
-{
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    const QMargins framed(inner.left() - outer.left(), inner.top() - outer.top(),
-                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    return largerOf(framed, frameAllowance);
-}
-
 // The window with its frame within the screen's area left by panels and docks.
 bool Zoom::fits(int step) const
 {
-    const QSize needed = ZoomSteps::scaled(Layout::client, step).grownBy(frame());
+    const QSize needed = ZoomSteps::scaled(Layout::client, step).grownBy(windowFrame(window));
     const QSize available = window->screen()->availableGeometry().size();
     return needed.width() <= available.width() && needed.height() <= available.height();
 }
@@ -146,7 +123,7 @@ void Zoom::zoomTo(int step)
     window->setFixedSize(ZoomSteps::scaled(Layout::client, shownAt));
     QRect inner({}, window->size());
     inner.moveCenter(centre);
-    const QRect outer = inner.marginsAdded(frame());
+    const QRect outer = inner.marginsAdded(windowFrame(window));
     inner.translate(keptWithin(outer, window->screen()->availableGeometry()) - outer.topLeft());
     placeInside(inner);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QFont>
-#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -40,7 +39,6 @@ private:
     void record(QWidget* widget);
     void rescale(const Control& control) const;
 
-    QMargins frame() const;
     bool fits(int step) const;
     void zoomTo(int step);
     void centreOnDesktop();

@@ -4,7 +4,7 @@ speech (its debug log) and what speech-dispatcher played of it (the index marks 
 each word and the one it adds at the end: a sentence whose end mark was played was heard
 in full). Prints the timeline and the figures, and fails with the reasons. The scene
 (orca_hears.sh) says which parts were played; a part missing from its log fails.
-Usage: orca_heard.py WORK_FOLDER tour|manual|fast ORCA_VERSION"""
+Usage: orca_heard.py WORK_FOLDER tour|manual|fast|table ORCA_VERSION"""
 import datetime
 import html
 import os
@@ -170,7 +170,8 @@ bounds = [at for at, _, _ in presses] + [float('inf')]
 windows = [(what, key, bounds[i], bounds[i + 1]) for i, (_, what, key) in enumerate(presses)]
 played = {what for what, _, _, _ in windows}
 for part in {'tour': ('pace', 'review', 'copy', 'step', 'back', 'tab', 'stop', 'auto', 'pause', 'help', 'unhelp'),
-             'manual': ('step',), 'fast': ('step', 'fast')}[scene]:
+             'manual': ('step',), 'fast': ('step', 'fast'),
+             'table': ('step', 'table', 'row', 'cell', 'copy', 'back-to-window', 'values', 'value', 'set')}[scene]:
     check(part in played, 'the scene %s has no %s in its log' % (scene, part))
 
 # Start-up: the title and where the focus is, not the whole panel.
@@ -341,6 +342,24 @@ for what, key, start, stop in windows:
         check(re.search(r'Справка[^.]*\btext\b', text), 'F1: the help\'s text not said as text: %r' % text)
     else:
         check('Ввод и вывод одномерного массива' in text, 'Esc: the window not said again: %r' % text)
+
+# The trace table read as a table: named on opening with its size, a row read by Down with
+# its step's number and statement, a cell by Right with its column's header; the copy
+# answered; the values' boxes named without brackets, and the values set told.
+if scene == 'table':
+    heard = {what: orca_within(start, stop) for what, _, start, stop in windows}
+    for what, expected, why in (
+            ('table', r'Трассировочная таблица.*таблица.*12 столбц', 'F3: the table not said with its columns'),
+            ('row', r'\b2\. 7\. for x := 1 to 5 do\. 1\. \?! \?!', 'Down: the row of step 2 not read'),
+            ('cell', r'Строка (column header|заголовок столбца)', 'Right: the cell not said under its header'),
+            ('copy', r'Трассировочная таблица скопирована', 'Ctrl+C in the table: no answer'),
+            ('back-to-window', r'Ввод и вывод одномерного массива', 'F3 in the table: the window not reached'),
+            ('values', r'Значения массива.*M1 \d', 'F2: the dialog and its first box not said'),
+            ('set', r'Новые запуски берут значения \d, \d, \d, \d, \d', 'Return: the values set not told')):
+        check(re.search(expected, heard.get(what, '')), '%s: %r' % (why, heard.get(what, '')))
+    check('M[' not in heard.get('values', ''), 'F2: a bracket said: %r' % heard.get('values', ''))
+    print('orca_heard: the table opened: %r; a row: %r; a cell: %r' % (
+        heard.get('table', ''), heard.get('row', ''), heard.get('cell', '')))
 
 for why in failures:
     print('orca_heard: FAILED: ' + why)

@@ -9,17 +9,19 @@
 #           the controls, an automatic run by F7 to its end, then the help opened by F1
 #           and closed by Esc;
 #   manual  the start-up and a whole run stepped by F8 every 3.5 s;
-#   fast    the start-up, F5, then ten steps by F8 every second, then nothing.
+#   fast    the start-up, F5, then ten steps by F8 every second, then nothing;
+#   table   a few steps, then F3's trace table read by row and by cell, copied, a step
+#           from it, F3 back, and F2's values set by the keyboard.
 # Then orca_heard.py judges from Orca's log (what it sent to speech) and
 # speech-dispatcher's (what was played, word by word, and what was cut).
-# Usage: orca_hears.sh PROGRAM tour|manual|fast
+# Usage: orca_hears.sh PROGRAM tour|manual|fast|table
 set -euo pipefail
 program=$1
 scene=${2:-}
 case $scene in
-tour | manual | fast) ;;
+tour | manual | fast | table) ;;
 *)
-    echo "usage: $0 PROGRAM tour|manual|fast" >&2
+    echo "usage: $0 PROGRAM tour|manual|fast|table" >&2
     exit 2
     ;;
 esac
@@ -252,6 +254,33 @@ elif [ "$scene" = manual ]; then
     press step F5
     sleep 2.5
     step_to_the_end
+elif [ "$scene" = table ]; then
+    press step F5
+    quiet 8
+    for _ in 1 2; do
+        press step F8
+        quiet 8
+    done
+    # The table opens with the focus in it, on its first cell: Down reads the second row,
+    # Right its next cell under the column's header.
+    press table F3
+    quiet 15
+    press row Down
+    quiet 8
+    press cell Right
+    quiet 8
+    press copy ctrl+c
+    quiet 8
+    press step F8
+    quiet 8
+    press back-to-window F3
+    quiet 10
+    press values F2
+    quiet 15
+    press value Up
+    quiet 8
+    press set Return
+    quiet 10
 else
     press step F5
     quiet 8

@@ -581,6 +581,44 @@ private slots:
         QCOMPARE(program.yellowLine(), 10);
     }
 
+    // F3 opens the trace table right of the window; Ctrl+C there puts the table on the
+    // real clipboard as text and as HTML, header row first; the run's keys step the
+    // window from there, and F3 goes back to the window, whose Ctrl+C copies the listing.
+    void traceTableOnTheClipboard()
+    {
+        X11Program program;
+        QVERIFY(program.start({}, {QStringLiteral("--values"), QStringLiteral("2,3,4,5,2")}));
+        program.click(Place::screenArea());
+        program.keys(QStringLiteral("F5 F8 F8 F3"));
+        const QString table = QString::fromLatin1(
+            run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--all", "--pid",
+                 QString::number(program.pid()), "--name", "^Трассировочная таблица$"})
+                .split('\n')
+                .first());
+        QVERIFY(!table.isEmpty());
+        // The window moved left to make room for the table.
+        program.windowSize();
+        QVERIFY(windowGeometry(table).left() > windowGeometry(program.windowId).right());
+        run({"xdotool", "windowfocus", "--sync", table});
+        run({"xclip", "-selection", "clipboard"}, "before");
+        program.keys(QStringLiteral("ctrl+c"));
+        const QByteArray header =
+            "Шаг\tСтрока\tОператор\tX\tM[1]\tM[2]\tM[3]\tM[4]\tM[5]\tMAX\tУсловие\tВывод\r\n";
+        QVERIFY(QTest::qWaitFor([&] { return clipboard().startsWith(header); }, 5000));
+        QCOMPARE(clipboard().split('\n').size(), 5); // the header, three rows and the end
+        QVERIFY(clipboard().contains("\r\n3\t8\tm[x] := random(4)+2\t1\t2\t?!"));
+        const QByteArray html = run({"xclip", "-o", "-selection", "clipboard", "-t", "text/html"});
+        QVERIFY(html.contains("<th>Шаг</th>"));
+        QVERIFY(html.contains("<td>m[x] := random(4)+2</td>"));
+
+        program.keys(QStringLiteral("F8"));
+        QVERIFY(program.waitForLine(7) >= 0);
+        program.keys(QStringLiteral("F3"));
+        run({"xdotool", "windowfocus", "--sync", program.windowId});
+        program.keys(QStringLiteral("ctrl+c"));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 5000));
+    }
+
     // Another program takes the clipboard just before a copy, many times over: before the
     // key press, or after it while the copy is on its way to the display. The later copy
     // wins every time, and no error box appears.

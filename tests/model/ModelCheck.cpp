@@ -2,6 +2,7 @@
 #include "ModelCheck.h"
 
 #include "FedRandom.h"
+#include "TraceOpenWhenAsked.h"
 #include "WindowModel.h"
 #include "Surroundings.h"
 #include "window/MainWindow.h"
@@ -34,6 +35,7 @@ std::optional<Disagreement> check(const Sequence& sequence)
     if (!QTest::qWaitForWindowActive(&window))
         qFatal("the window did not become active");
     arrangeSurroundings(window);
+    openTraceWhenAsked(&window);
     WindowModel model(sequence.values);
     for (qsizetype i = 0; i < sequence.events.size(); ++i) {
         const Event event = sequence.events[i];
