@@ -305,7 +305,13 @@ if automatic:
         check(last['full'] and maximum.group(1) in last['text'] and last['end'] - last['sent'] <= LAST_HEARD_WITHIN,
               'the automatic run\'s end with the maximum %s not heard within %.0f s: %s'
               % (maximum.group(1), LAST_HEARD_WITHIN, show(last)))
+    key_times = [at for at, _, _ in presses]
     for u in automatic:
+        # A key the pupil pressed (Pause) stops the speech: a sentence it found still waiting
+        # is dropped, as the pupil asked.
+        key_after = next((at for at in key_times if at > u['sent']), float('inf'))
+        if not u['begin'] and key_after - u['sent'] < 2 * AUTOMATIC_PACE:
+            continue
         # Started before the window has moved two steps on: at most one step behind.
         check(u['begin'] and u['begin'] - u['sent'] < 2 * AUTOMATIC_PACE,
               'the automatic run: speech more than a step behind: %s' % show(u))
