@@ -155,6 +155,30 @@ check "Ctrl+C: the 17 lines as Unicode text" test "$copied" = "$expected"
 key ctrl+plus
 check "Ctrl+plus: window 1061 x 703 (was $(geometry))" test "$(geometry)" = 1061x703
 
+# F1 opens the help, built into the program: a window of its own named "Справка", which
+# Esc closes again.
+help_windows() {
+    local shown
+    for shown in $(xdotool search --onlyvisible --classname arraymax.exe); do
+        xprop -id "$shown" _NET_WM_NAME
+    done | grep -cF '"Справка"'
+}
+help_opens() {
+    key F1
+    sleep 1
+    [ "$(help_windows)" = 1 ] || return 1
+    key Escape
+    sleep 1
+    [ "$(help_windows)" = 0 ]
+}
+check "F1: the help opens, and Esc closes it" help_opens
+
+kill "$program" 2>/dev/null || true
+wineserver -k || true
+
+# The unpacked zip's program has its help too.
+start_program "$(echo "$portable"/arraymax-*)"
+check "the unpacked zip's program: F1 opens the help, and Esc closes it" help_opens
 kill "$program" 2>/dev/null || true
 wineserver -k || true
 
