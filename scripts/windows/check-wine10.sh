@@ -22,7 +22,7 @@ client=build-windows/tests/uia_client.exe
     say "no $zip or $client: run scripts/windows/build.sh first"
     exit 2
 }
-scripts/install-deps.sh $(cat scripts/fresh-check-packages.txt) unzip
+scripts/install-deps.sh $(cat scripts/fresh-check-packages.txt) unzip debian-archive-keyring
 mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 'Label: Debian' | head -n 1)
 mirror=${mirror:-http://deb.debian.org/debian/}
 
@@ -42,7 +42,10 @@ trap 'exit 1' INT TERM
 
 started=$SECONDS
 for attempt in 1 2 3; do
-    debootstrap --variant=minbase trixie "$root" "$mirror" >"$work/debootstrap.log" 2>&1 && break
+    # The archive's keyring named, so that a root whose Release signature cannot be
+    # checked is never made (without it, debootstrap only warns).
+    debootstrap --variant=minbase --keyring=/usr/share/keyrings/debian-archive-keyring.gpg trixie \
+        "$root" "$mirror" >"$work/debootstrap.log" 2>&1 && break
     tail -n 5 "$work/debootstrap.log" >&2
     say "debootstrap failed (attempt $attempt of 3)"
     ((attempt < 3)) || exit 1
