@@ -51,8 +51,9 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --classname arraymax.exe
 # The client asks for the window's element as a screen reader does when the window gets
 # the focus; Qt raises no event before a client has asked.
 tree=$work/tree.txt
-wine "$client" "$(windows_path "$tree")" 2>/dev/null
-element() { grep -qxF "$1" "$tree"; }
+check "a UI Automation client gets the window's element and its tree" \
+    wine "$client" "$(windows_path "$tree")" 2>/dev/null
+element() { grep -qxF "$1" "$tree" 2>/dev/null; }
 check "the window's element is named by its caption" \
     element $'Ввод и вывод одномерного массива, поиск максимального значения в  массиве\t\t'
 check "a listing line is named by its number and text" element $'Строка 8: m[x] := random(4)+2;\t\t'
@@ -84,7 +85,7 @@ told() { [ "$1" = "4 1 $2" ]; }
 xdotool windowfocus --sync "$window"
 steps=0
 # Presses KEY and checks the sentence raised for it: EXPECTED, where "#" stands for the
-# value a cell was drawn with, which is then named for it (v1..v5).
+# value cell CELL was drawn with, kept as value[CELL] for the steps that name it again.
 declare -A value
 step() {
     local key=$1 expected=$2 heard before
