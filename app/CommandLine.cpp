@@ -2,13 +2,21 @@
 #include "CommandLine.h"
 
 #include "TextOutput.h"
+#include "window/KeyBindings.h"
 #include "window/ZoomSteps.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
+// The command line's words, in the language of the translation loaded for it.
+class Words
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // The options QGuiApplication, QApplication and the X11 platform take, with and without
 // a value; they are theirs to read.
 const char* const qtOptionsWithValue[] = {"platform",
@@ -72,6 +80,21 @@ int answer(const QString& text)
     return EXIT_SUCCESS;
 }
 
+// The window's keys, one a line, in the language of the rest of the help.
+QString keyList(KeyLanguage language)
+{
+    qsizetype widest = 0;
+    for (const KeyBinding& binding : keyBindings())
+        widest = std::max(widest, keyNames(binding, language).size());
+    QStringList lines;
+    for (const KeyBinding& binding : keyBindings()) {
+        const QString does =
+            language == KeyLanguage::Russian ? binding.does : QString::fromLatin1(binding.summary);
+        lines << QStringLiteral("  %1  %2").arg(keyNames(binding, language), -int(widest)).arg(does);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 int refuse(const QString& mistake, const QCommandLineParser& parser)
 {
     printMistake(
@@ -80,39 +103,42 @@ int refuse(const QString& mistake, const QCommandLineParser& parser)
 }
 } // namespace
 
-std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
+std::variant<StartOptions, int> readCommandLine(const QStringList& arguments, KeyLanguage language)
 {
+    const QString orWord = Words::tr(" or ");
+    // What --values takes, for its help and its mistakes.
+    const QString valuesForm = Words::tr("five values from %1 to %2 joined by commas (such as 2,3,4,5,2)")
+                                   .arg(ChosenValues::lowest)
+                                   .arg(ChosenValues::highest);
     QCommandLineParser parser;
     // Qt's own options are single-dash words, such as -platform.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Watch a Pascal program find the maximum of an array, one statement at a time.\n"
-                       "Keys: F5 Start, F8 Next, F6 Stop, F7 Auto, the Pause key Pause,\n"
-                       "Ctrl+C copies the listing, Ctrl+plus and Ctrl+minus zoom the window,\n"
-                       "Ctrl+0 brings it back to 100%,\n"
-                       "Ctrl+Z or Backspace takes the last step back (an automatic run pauses),\n"
-                       "minus and plus make an automatic run slower and faster,\n"
-                       "F9 has a screen reader say the current step in full (its line, the\n"
-                       "statement and what it changed)."));
+        Words::tr("Watch a Pascal program find the maximum of an array, one statement at a time.") +
+        QStringLiteral("\n\n") + Words::tr("Keys in the window:") + QLatin1Char('\n') + keyList(language));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  Words::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     Words::tr("Show the version and exit."));
     const QCommandLineOption zoom(
         QStringLiteral("zoom"),
-        QStringLiteral("Open the window at PERCENT of its size: %1.").arg(ZoomSteps::stepList()),
-        QStringLiteral("PERCENT"), QString::number(ZoomSteps::normal));
+        Words::tr("Open the window at PERCENT of its size: %1.").arg(ZoomSteps::stepList(orWord)),
+        Words::tr("PERCENT"), QString::number(ZoomSteps::normal));
     const QCommandLineOption pace(
         QStringLiteral("pace"),
-        QStringLiteral("Run automatically at one step every SECONDS: %1.").arg(Pace::stepList()),
-        QStringLiteral("SECONDS"));
-    parser.addOptions({help, version, zoom, pace});
+        Words::tr("Run automatically at one step every SECONDS: %1.").arg(Pace::stepList(orWord)),
+        Words::tr("SECONDS"));
+    const QCommandLineOption values(
+        QStringLiteral("values"),
+        Words::tr("Have every run draw VALUES instead of random ones: %1.").arg(valuesForm),
+        Words::tr("VALUES"));
+    parser.addOptions({help, version, zoom, pace, values});
     addQtOptions(parser);
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         return refuse(unknown.isEmpty() ? parser.errorText()
-                                        : QStringLiteral("Unknown option '%1'.").arg(typed(unknown.first())),
+                                        : Words::tr("Unknown option '%1'.").arg(typed(unknown.first())),
                       parser);
     }
     if (parser.isSet(help))
@@ -121,19 +147,26 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments)
         return answer(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                     QCoreApplication::applicationVersion()));
     if (!parser.positionalArguments().isEmpty())
-        return refuse(
-            QStringLiteral("unexpected argument '%1'.").arg(typed(parser.positionalArguments().first())),
-            parser);
+        return refuse(Words::tr("unexpected argument '%1'.").arg(typed(parser.positionalArguments().first())),
+                      parser);
     const std::optional<int> percent = ZoomSteps::stepNamed(parser.value(zoom));
     if (!percent)
-        return refuse(QStringLiteral("--zoom takes %1, not '%2'.")
-                          .arg(ZoomSteps::stepList(), typed(parser.value(zoom))),
+        return refuse(Words::tr("--zoom takes %1, not '%2'.")
+                          .arg(ZoomSteps::stepList(orWord), typed(parser.value(zoom))),
                       parser);
     const std::optional<Pace::Interval> interval =
         parser.isSet(pace) ? Pace::stepNamed(parser.value(pace)) : Pace::normal;
     if (!interval)
         return refuse(
-            QStringLiteral("--pace takes %1, not '%2'.").arg(Pace::stepList(), typed(parser.value(pace))),
+            Words::tr("--pace takes %1, not '%2'.").arg(Pace::stepList(orWord), typed(parser.value(pace))),
             parser);
-    return StartOptions{*percent, *interval};
+    std::optional<ChosenValues> chosen;
+    if (parser.isSet(values)) {
+        chosen = ChosenValues::read(parser.value(values));
+        if (!chosen)
+            return refuse(
+                Words::tr("--values takes %1, not '%2'.").arg(valuesForm, typed(parser.value(values))),
+                parser);
+    }
+    return StartOptions{*percent, *interval, chosen};
 }

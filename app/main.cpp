@@ -4,12 +4,15 @@
 #include "run/Random.h"
 #include "widgets/ImageFile.h"
 #include "widgets/Look.h"
+#include "widgets/QtInRussian.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 #include <optional>
 
 namespace {
@@ -36,13 +39,23 @@ void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 // The command line is read by an application that needs no display, so that --help,
 // --version and mistakes are answered anywhere. What Qt says as it starts (Qt 6.8 warns
 // of a C locale) would stand before the answer or the one line of a mistake.
+// The help and the mistakes are told in Russian under a Russian locale, with Qt's own
+// words for its parser, and in English under any other.
 std::variant<StartOptions, int> readCommandLineWithoutDisplay(int argc, char* argv[])
 {
     const QtMessageHandler previousHandler = qInstallMessageHandler(ignoreMessage);
     QCoreApplication commandLine(argc, argv);
     qInstallMessageHandler(previousHandler);
     QCoreApplication::setApplicationVersion(QStringLiteral(ARRAYMAX_VERSION));
-    return readCommandLine(QCoreApplication::arguments());
+    QTranslator russian;
+    const bool inRussian = QLocale::system().language() == QLocale::Russian &&
+                           russian.load(QStringLiteral(":/i18n/arraymax_ru.qm"));
+    if (inRussian) {
+        QCoreApplication::installTranslator(&russian);
+        sayQtsWordsInRussian();
+    }
+    return readCommandLine(QCoreApplication::arguments(),
+                           inRussian ? KeyLanguage::Russian : KeyLanguage::English);
 }
 } // namespace
 
@@ -58,8 +71,9 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYMAX_APP_ID));
     setUpLook();
+    sayQtsWordsInRussian();
     const StartOptions& asked = std::get<StartOptions>(options);
-    MainWindow window(clockSeededRandom(), asked.pace);
+    MainWindow window(clockSeededRandom(), asked.pace, asked.values);
     window.startZoomed(asked.zoomPercent);
     window.show();
     return QApplication::exec();

@@ -6,9 +6,14 @@
 
 KeptDraws::KeptDraws(RandomDraw draw) : source(std::move(draw)) {}
 
+void KeptDraws::choose(const std::optional<ChosenValues>& values)
+{
+    chosen = values ? values->draws() : QList<int>();
+}
+
 void KeptDraws::forget()
 {
-    kept.clear();
+    kept = chosen;
     position = 0;
 }
 

@@ -50,13 +50,13 @@ std::optional<Pace::Interval> Pace::stepNamed(const QString& seconds)
     return *named;
 }
 
-QString Pace::stepList()
+QString Pace::stepList(const QString& orWord)
 {
     QStringList names;
     for (Interval step : steps)
         names << QLocale::c().toString(double(step.count()) / 1000.0);
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return names.join(QStringLiteral(", ")) + orWord + last;
 }
 
 void Pace::slower()

@@ -20,8 +20,8 @@ public:
 
     // The step named by a number of seconds such as "0.5" or "2", or none.
     static std::optional<Interval> stepNamed(const QString& seconds);
-    // "0.5, 1, 2, 3 or 5", for messages.
-    static QString stepList();
+    // "0.5, 1, 2, 3 or 5", for messages, with the last joined by `orWord`.
+    static QString stepList(const QString& orWord);
 
     Interval interval() const { return *current; }
     // One step slower or faster; at the end of the list the pace stays.

@@ -73,6 +73,7 @@ std::optional<Picture> Run::back()
     if (steps.size() < 2)
         return std::nullopt;
     const Before last = steps.takeLast();
+    table.removeLast();
     program = last.program;
     draws.rewind(last.draws);
     heard = last.heard;
@@ -100,6 +101,7 @@ Picture Run::begin(Mode how)
     program.restart();
     draws.forget();
     steps.clear();
+    table.clear();
     heard = false;
     return announced(advance(), how == Mode::Automatic ? Played::ByTick : Played::ByHand);
 }
@@ -109,6 +111,7 @@ Picture Run::advance()
 {
     steps.append({program, draws.used(), heard});
     Picture picture = program.step();
+    table.add(picture);
     if (program.hasEnded())
         mode = Mode::Idle;
     return picture;

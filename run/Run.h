@@ -4,6 +4,7 @@
 #include "KeptDraws.h"
 #include "Pace.h"
 #include "Program.h"
+#include "TraceTable.h"
 
 #include <QList>
 #include <optional>
@@ -49,9 +50,15 @@ public:
     // Steps taken by hand are told in full, or by their news alone, in this run and the next.
     std::optional<Picture> switchSpeechForm();
 
+    // The values each run from the next one on draws in place of random ones, or none for
+    // random ones again; the run going on keeps the values it has.
+    void chooseValues(const std::optional<ChosenValues>& values) { draws.choose(values); }
+
     ButtonStates buttons() const;
     bool isAutomatic() const { return mode == Mode::Automatic; }
     const Picture& picture() const { return program.picture(); }
+    // This run's steps, or the last run's once it is over, a row each.
+    const TraceTable& trace() const { return table; }
     // The pace of automatic runs, which the keys change before and during a run.
     Pace& pace() { return automaticPace; }
 
@@ -84,6 +91,7 @@ private:
     Mode mode = Mode::Idle;
     // Before each step of this run, in order.
     QList<Before> steps;
+    TraceTable table;
     // Whether a screen reader was told anything of the step now shown.
     bool heard = false;
     bool brief = false;

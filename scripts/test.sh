@@ -10,7 +10,7 @@ scripts/install-deps.sh $(cat scripts/build-packages.txt scripts/test-packages.t
 # The commands the suites and checks call: a package missing from the lists is named here,
 # not somewhere deep in a suite's output.
 for command in cmake ninja g++ Xvfb xdotool xclip xprop strace pgrep dbus-daemon dbus-send \
-    desktop-file-validate appstreamcli hardening-check lintian dpkg-deb; do
+    desktop-file-validate appstreamcli hardening-check lintian dpkg-deb man; do
     command -v "$command" >/dev/null || {
         echo "test.sh: the command '$command' is missing: its package belongs in scripts/build-packages.txt or test-packages.txt" >&2
         exit 1
@@ -45,7 +45,7 @@ trap 'exit 130' INT TERM
 cmake --preset test >/dev/null
 cmake --preset sanitize >/dev/null
 
-# Orca listens to the program in two scenes side by side, each about 2 minutes, mostly
+# Orca listens to the program in three scenes side by side, each at most 3 minutes, mostly
 # waiting for speech, and needs nothing but the program: it starts as soon as the program
 # is built and listens while everything else is built and run beside it at a lower
 # priority, so that the speech it times is not held up by a compiler. It listens once, in
@@ -54,7 +54,7 @@ timed "the program's build" cmake --build build --target arraymax
 # What Orca heard is shown whether or not the check passes: the log is the evidence.
 listen() {
     local status=0
-    ctest --test-dir build --verbose --no-tests=error -j 2 -L orca >build/orca.log 2>&1 || status=$?
+    ctest --test-dir build --verbose --no-tests=error -j 3 -L orca >build/orca.log 2>&1 || status=$?
     cat build/orca.log
     return $status
 }

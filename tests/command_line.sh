@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line, answered with no display: each row gives the arguments,
 # the exit status, where the first line goes, a text that line must hold, and whether
-# the usage follows.
+# the usage follows. A mistake is told in one line, the usage starting on the next.
 # Usage: command_line.sh ARRAYMAX VERSION
 set -uo pipefail
+# In English whatever the caller's locale; the Russian rows below ask for theirs.
+export LC_ALL=C.UTF-8
 program=$1
 version=$2
 failures=0
@@ -23,6 +25,12 @@ cases=(
     "--pace=0,5|1|err|arraymax: --pace takes 0.5, 1, 2, 3 or 5, not '0,5'.|yes"
     "--pace|1|err|arraymax: Missing value after '--pace'.|yes"
     "--pace 0.5|1|err|no graphical display could be opened|no"
+    "--values 4,4,4,4|1|err|arraymax: --values takes five values from 2 to 5 joined by commas (such as 2,3,4,5,2), not '4,4,4,4'.|yes"
+    "--values=2,3,4,5,6|1|err|arraymax: --values takes five values from 2 to 5 joined by commas (such as 2,3,4,5,2), not '2,3,4,5,6'.|yes"
+    "--values 4;4;4;4;4|1|err|arraymax: --values takes five values from 2 to 5 joined by commas (such as 2,3,4,5,2), not '4;4;4;4;4'.|yes"
+    "--values=|1|err|arraymax: --values takes five values from 2 to 5 joined by commas (such as 2,3,4,5,2), not ''.|yes"
+    "--values|1|err|arraymax: Missing value after '--values'.|yes"
+    "--values 2,3,4,5,2|1|err|no graphical display could be opened|no"
     "lesson.pas|1|err|arraymax: unexpected argument 'lesson.pas'.|yes"
     "-style Fusion -reverse --version|0|out|arraymax $version|no"
     "--zoom 150|1|err|no graphical display could be opened|no"
@@ -42,6 +50,8 @@ for case in "${cases[@]}"; do
     [ -z "$problem" ] && ! head -n 1 "$shown" | grep -qF -- "$first" && problem="first line is not: $first"
     [ -z "$problem" ] && [ -s "$other" ] && problem="the other stream is not empty"
     [ -z "$problem" ] && [ "$usage" = yes ] && ! grep -q -- '--zoom <PERCENT>' "$shown" && problem="no usage"
+    [ -z "$problem" ] && [ "$status" -ne 0 ] && [ "$usage" = yes ] && ! sed -n 2p "$shown" | grep -q '^Usage: ' &&
+        problem="the mistake is not one line before the usage"
     [ -z "$problem" ] && [ "$usage" = no ] && [ "$(wc -l <"$shown")" -ne 1 ] && problem="more than one line"
     if [ -n "$problem" ]; then
         echo "FAIL arraymax $arguments: $problem"
@@ -57,12 +67,14 @@ done
 # terminal shows instead of obeying (the first would retitle it), and a long value cut
 # with an ellipsis. Each pair: one argument, the whole first line, in UTF-8 whatever the
 # caller's locale.
-export LC_ALL=C.UTF-8
 long=$(printf '1%.0s' $(seq 5000))
 typed=(
     $'--\e]0;x\a' "arraymax: Unknown option '\\x1b]0;x\\x07'."
     $'\u202etxt.exe' "arraymax: unexpected argument '\\u202etxt.exe'."
     "--zoom=$long" "arraymax: --zoom takes 100, 125, 150, 175 or 200, not '${long:0:40}…'."
+    $'--values=4,4,\e[2J4,4,4' "arraymax: --values takes five values from 2 to 5 joined by commas (such as 2,3,4,5,2), not '4,4,\\x1b[2J4,4,4'."
+    $'--values=4,4,4,4,4\n' "arraymax: --values takes five values from 2 to 5 joined by commas (such as 2,3,4,5,2), not '4,4,4,4,4\\x0a'."
+    "--values=$long" "arraymax: --values takes five values from 2 to 5 joined by commas (such as 2,3,4,5,2), not '${long:0:40}…'."
 )
 for ((i = 0; i < ${#typed[@]}; i += 2)); do
     line=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "${typed[i]}" 2>&1 | head -n 1)
@@ -76,7 +88,8 @@ done
 
 # The help names every key and option.
 help=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)
-for word in "--pace <SECONDS>" "Ctrl+Z" "Backspace" "minus and plus" "Pause key" "F9"; do
+for word in "--pace <SECONDS>" "--values <VALUES>" "Ctrl+Z or Backspace  take the last step back" \
+    "minus  " "plus  " "Pause  " "F9  " "F11  " "Ctrl+plus  " "Ctrl+0  "; do
     if grep -qF -- "$word" <<<"$help"; then
         echo "ok   arraymax --help names $word"
     else
@@ -84,6 +97,47 @@ for word in "--pace <SECONDS>" "Ctrl+Z" "Backspace" "minus and plus" "Pause key"
         failures=$((failures + 1))
     fi
 done
+
+# Under a Russian locale the help and the mistakes are in Russian, Qt's own words for its
+# parser too: the first line of each, then what the help must name.
+russian=(
+    "--help|Использование: "
+    "--zoom 130|arraymax: --zoom принимает 100, 125, 150, 175 или 200, а не «130»."
+    "--values 4,4|arraymax: --values принимает пять значений от 2 до 5 через запятую (например, 2,3,4,5,2), а не «4,4»."
+    "--zoom|arraymax: Отсутствует значение после «--zoom»."
+)
+for case in "${russian[@]}"; do
+    IFS='|' read -r arguments first <<<"$case"
+    read -ra words <<<"$arguments"
+    line=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=ru_RU.UTF-8 "$program" "${words[@]}" 2>&1 |
+        head -n 1)
+    if [[ $line == "$first"* ]]; then
+        echo "ok   in Russian: arraymax $arguments"
+    else
+        echo "FAIL in Russian: arraymax $arguments: the first line is $line"
+        failures=$((failures + 1))
+    fi
+done
+help=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=ru_RU.UTF-8 "$program" --help)
+for word in "Клавиши в окне:" "Ctrl+Z или Backspace  Шаг назад" "--values <ЗНАЧЕНИЯ>"; do
+    if grep -qF -- "$word" <<<"$help"; then
+        echo "ok   in Russian: arraymax --help names $word"
+    else
+        echo "FAIL in Russian: arraymax --help does not name $word"
+        failures=$((failures + 1))
+    fi
+done
+
+# With a display too, a mistake ends the program before any window opens: a window would
+# keep it running until the timeout.
+output=$(timeout 10 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$program" --values 4,4,4,4,6 2>&1)
+status=$?
+if [ "$status" -eq 1 ] && head -n 1 <<<"$output" | grep -qF -- "arraymax: --values takes"; then
+    echo "ok   arraymax --values 4,4,4,4,6 on a display"
+else
+    echo "FAIL arraymax --values 4,4,4,4,6 on a display: exit status $status, $(head -n 1 <<<"$output")"
+    failures=$((failures + 1))
+fi
 
 # Qt's own options reach Qt: the platform named on the command line is the one it
 # fails to find.

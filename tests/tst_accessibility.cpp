@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowBesideRun.h"
 #include "widgets/Look.h"
+#include "widgets/QtInRussian.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -151,6 +152,16 @@ private slots:
 #endif
     }
 
+    // The role a screen reader says with each control is Qt's word for it, in Russian as
+    // the window is: "Next кнопка", not "Next push button".
+    void rolesSaidInRussian()
+    {
+        sayQtsWordsInRussian();
+        QCOMPARE(QCoreApplication::translate("QSpiAccessibleBridge", "push button"),
+                 QStringLiteral("кнопка"));
+        QCOMPARE(QCoreApplication::translate("QSpiAccessibleBridge", "text"), QStringLiteral("текст"));
+    }
+
     void everyControlHasAName()
     {
         WindowDriver window;
@@ -174,15 +185,15 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::newRow("statement") << "code6"
-                                   << "Строка 6: randomize;";
+                                   << "Строка 6, randomize;";
         QTest::newRow("statement in a loop") << "code8"
-                                             << "Строка 8: m[x] := random(4)+2;";
+                                             << "Строка 8, m[x] := random(4)+2;";
         QTest::newRow("loop line") << "code9"
-                                   << "Строка 9: for x := 1 to 5 do";
+                                   << "Строка 9, for x := 1 to 5 do";
         QTest::newRow("condition") << "code14"
-                                   << "Строка 14: if m[x] > max then";
+                                   << "Строка 14, if m[x] > max then";
         QTest::newRow("branch statement") << "code15"
-                                          << "Строка 15: max  :=  m[x];";
+                                          << "Строка 15, max  :=  m[x];";
     }
     void linesNamedFromTheListing()
     {

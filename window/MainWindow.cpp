@@ -67,7 +67,7 @@ QLabel* createListingLine(QWidget* parent, int line)
     label->setGeometry({Layout::listingLines[line - 1], Layout::listingLineSize});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFontPlacedByWindowsAscent(label, tahoma(Layout::listingFontSize, true));
-    label->setAccessibleName(QStringLiteral("Строка %1: %2").arg(line).arg(text.trimmed()));
+    label->setAccessibleName(QStringLiteral("Строка %1, %2").arg(line).arg(text.trimmed()));
     setBackground(label, clWhite);
     setFontColor(label, clBlack);
     return label;
@@ -88,8 +88,10 @@ QLabel* createValueBox(QWidget* parent, const QString& name, QPoint place)
 
 } // namespace
 
-MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace) : run(std::move(random), startPace)
+MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace, const std::optional<ChosenValues>& values)
+    : run(std::move(random), startPace)
 {
+    run.chooseValues(values);
     showPanelsAsGroupings();
     setWindowTitle(windowCaption);
     setWindowIconText(windowCaption);

@@ -24,7 +24,9 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit MainWindow(RandomDraw random, Pace::Interval pace = Pace::normal);
+    // Every run draws `values`, if any, instead of random ones.
+    explicit MainWindow(RandomDraw random, Pace::Interval pace = Pace::normal,
+                        const std::optional<ChosenValues>& values = std::nullopt);
     ~MainWindow() override;
 
     // Shows the window at `percent` of its size, or at the largest step below it that

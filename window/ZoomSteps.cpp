@@ -16,13 +16,13 @@ std::optional<int> stepNamed(const QString& text)
     return percent;
 }
 
-QString stepList()
+QString stepList(const QString& orWord)
 {
     QStringList names;
     for (int step : steps)
         names << QString::number(step);
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return names.join(QStringLiteral(", ")) + orWord + last;
 }
 
 qreal factor(int percent)

@@ -13,8 +13,8 @@ constexpr int steps[] = {100, 125, 150, 175, 200};
 
 // The step named by a text such as "150", or none.
 std::optional<int> stepNamed(const QString& text);
-// "100, 125, 150, 175 or 200", for messages.
-QString stepList();
+// "100, 125, 150, 175 or 200", for messages, with the last joined by `orWord`.
+QString stepList(const QString& orWord);
 
 qreal factor(int percent);
 // Rounded to the nearest pixel, the one rounding of every zoomed length.

@@ -4,7 +4,7 @@ speech (its debug log) and what speech-dispatcher played of it (the index marks 
 each word and the one it adds at the end: a sentence whose end mark was played was heard
 in full). Prints the timeline and the figures, and fails with the reasons. The scene
 (orca_hears.sh) says which parts were played; a part missing from its log fails.
-Usage: orca_heard.py WORK_FOLDER tour|manual ORCA_VERSION"""
+Usage: orca_heard.py WORK_FOLDER tour|manual|fast ORCA_VERSION"""
 import datetime
 import html
 import os
@@ -21,6 +21,8 @@ PUPIL_PACE = 3.5  # s between presses
 LONGEST_SENTENCE = 2.6  # s at espeak-ng's Russian voice, 175 words a minute
 AUTOMATIC_PACE = 1.0  # s a step
 LAST_HEARD_WITHIN = 3.0  # s after the run's last step
+# Stepping fast: the last step's news begins this soon after the last key.
+LAST_NEWS_WITHIN = 1.5  # s
 # The title and where the focus is, measured with Orca 43: 8.4 s; the boxes read too, 27 s.
 LONGEST_STARTUP = 10.0  # s
 
@@ -29,7 +31,9 @@ MARK = re.compile(r'<mark name="([^"]*)"/>')
 ORCA_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?:\s*\{.*)?$")
 # A box as a pupil hears it named, with or without its value: "M1 = 3", "MAX".
 BOX_NAMED = re.compile(r'\b(M\[\d\]|M\d|X|MAX)(?!\w)')
-ECHO = re.compile(r'((левый|правый|left|right) )?(shift|пробел|space|f\d+|табуляция|tab|забой|backspace|минус|плюс|minus|plus|равно|equal)', re.I)
+ECHO = re.compile(r'((левый|правый|left|right) )?(shift|control|пробел|space|f\d+|табуляция|tab|забой|backspace|минус|плюс|minus|plus|равно|equal|тире|pause|c|с)', re.I)
+# Orca's flat review, in and out, in Russian or English.
+FLAT_REVIEW = re.compile(r'режима? общего осмотра|flat review', re.I)
 
 
 def seconds(stamp, micro):
@@ -165,7 +169,8 @@ for u in said:
 bounds = [at for at, _, _ in presses] + [float('inf')]
 windows = [(what, key, bounds[i], bounds[i + 1]) for i, (_, what, key) in enumerate(presses)]
 played = {what for what, _, _, _ in windows}
-for part in {'tour': ('pace', 'step', 'back', 'tab', 'stop', 'auto'), 'manual': ('step',)}[scene]:
+for part in {'tour': ('pace', 'review', 'copy', 'step', 'back', 'tab', 'stop', 'auto', 'pause'), 'manual': ('step',),
+             'fast': ('step', 'fast')}[scene]:
     check(part in played, 'the scene %s has no %s in its log' % (scene, part))
 
 # Start-up: the title and where the focus is, not the whole panel.
@@ -182,13 +187,32 @@ if orca_major < 48 and startup and startup[-1]['end']:
     check(startup[-1]['end'] - startup[0]['begin'] <= LONGEST_STARTUP,
           'start-up: %.1f s of speech' % (startup[-1]['end'] - startup[0]['begin']))
 
-# The pace keys, the step taken back and Stop are said, whatever the release.
+# The pace keys, the copy, the step taken back, Stop and Pause are said, whatever the release.
 for what, key, start, stop in windows:
-    if what not in ('pace', 'back', 'stop'):
+    if what not in ('pace', 'copy', 'back', 'stop', 'pause'):
         continue
     news = [u for u in within(start, stop) if not echo(u)]
     check(news and all(u['full'] for u in news),
           '%s (%s): nothing heard in full: %r' % (what, key, [show(u) for u in news]))
+
+# The keypad's minus is Orca's: it goes into flat review and out again, and the program's
+# pace stays as it was (no pace is said; the automatic run later says a second a step).
+for what, key, start, stop in windows:
+    if what != 'review':
+        continue
+    text = orca_within(start, stop)
+    check(FLAT_REVIEW.search(text), 'keypad minus: Orca did not toggle its flat review: %r' % text)
+    check('на шаг' not in text, 'keypad minus: the program changed its pace: %r' % text)
+answers = {'copy': 'скопирован', 'pause': 'Пауза'}
+auto_keys = [(key, start, stop) for what, key, start, stop in windows if what == 'auto']
+if auto_keys:
+    key, start, stop = auto_keys[0]
+    check('Автоматически' in orca_within(start, stop),
+          'auto (%s): its pace not said as it began: %r' % (key, orca_within(start, stop)))
+for what, key, start, stop in windows:
+    if what in answers:
+        check(answers[what] in orca_within(start, stop),
+              '%s (%s): no answer: %r' % (what, key, orca_within(start, stop)))
 
 # Tab round the controls in a run: each said with its name and what it does, in full;
 # the screen area with its name and role.
@@ -284,6 +308,23 @@ if automatic:
         # Started before the window has moved two steps on: at most one step behind.
         check(u['begin'] and u['begin'] - u['sent'] < 2 * AUTOMATIC_PACE,
               'the automatic run: speech more than a step behind: %s' % show(u))
+
+# Stepping fast, then stopping: the last step's news begins soon after the last key and is
+# heard in full, and no older step's sentence begins after that key.
+if scene == 'fast':
+    fast = [start for what, _, start, _ in windows if what == 'fast']
+    last_key = fast[-1]
+    news = [u for u in within(last_key, float('inf')) if not echo(u)]
+    older = [u for u in said if u['sent'] < last_key and u['begin'] and u['begin'] >= last_key and not echo(u)]
+    if check(news, 'stepping fast: the last step said nothing'):
+        first = news[0]
+        if first['begin']:
+            print('orca_heard: stepping fast: the last step\'s news began %.2f s after the last key' %
+                  (first['begin'] - last_key))
+        check(first['begin'] and first['begin'] - last_key <= LAST_NEWS_WITHIN and first['full'],
+              'stepping fast: the last step\'s news not begun within %.1f s and heard in full: %s'
+              % (LAST_NEWS_WITHIN, show(first)))
+    check(not older, 'stepping fast: older sentences began after the last key: %r' % [show(u) for u in older])
 
 for why in failures:
     print('orca_heard: FAILED: ' + why)

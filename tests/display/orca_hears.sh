@@ -7,17 +7,18 @@
 # that the scenes, mostly waiting on speech, can run side by side:
 #   tour    the start-up, the pace keys, a few steps by F8 with one taken back, Tab round
 #           the controls, then an automatic run by F7 to its end;
-#   manual  the start-up and a whole run stepped by F8 every 3.5 s.
+#   manual  the start-up and a whole run stepped by F8 every 3.5 s;
+#   fast    the start-up, F5, then ten steps by F8 every second, then nothing.
 # Then orca_heard.py judges from Orca's log (what it sent to speech) and
 # speech-dispatcher's (what was played, word by word, and what was cut).
-# Usage: orca_hears.sh PROGRAM tour|manual
+# Usage: orca_hears.sh PROGRAM tour|manual|fast
 set -euo pipefail
 program=$1
 scene=${2:-}
 case $scene in
-tour | manual) ;;
+tour | manual | fast) ;;
 *)
-    echo "usage: $0 PROGRAM tour|manual" >&2
+    echo "usage: $0 PROGRAM tour|manual|fast" >&2
     exit 2
     ;;
 esac
@@ -202,13 +203,20 @@ step_to_the_end() {
 }
 
 if [ "$scene" = tour ]; then
-    # The pace keys, a few steps by hand with one taken back, then Tab round the controls
-    # back to the screen area, waiting for each to be said, with what the boxes hold then
-    # recorded. A button says its work and every key for it: Pause's takes some 13 s
-    # under load.
+    # The pace keys, then the keypad's minus, Orca's own key for its flat review, in and
+    # out, a copy of the listing, a few steps by hand with one taken back, then Tab round
+    # the controls back to the screen area, waiting for each to be said, with what the
+    # boxes hold then recorded. A button says its work and every key for it: Pause's takes
+    # some 13 s under load.
     press pace minus
     quiet 8
     press pace plus
+    quiet 8
+    press review KP_Subtract
+    quiet 8
+    press review KP_Subtract
+    quiet 8
+    press copy ctrl+c
     quiet 8
     press step F5
     sleep 2.5
@@ -220,17 +228,30 @@ if [ "$scene" = tour ]; then
         press tab Tab
         quiet 25
     done
-    # An automatic run to its end: 37 steps at a step a second.
+    # An automatic run to its end, paused and resumed near its start: 37 steps at a step
+    # a second.
     press stop F6
     quiet 8
     press auto F7
-    sleep 38
+    sleep 4
+    press pause Pause
+    quiet 8
+    press auto Pause
+    sleep 36
     quiet 5
     /usr/bin/python3 "$here/screen_text.py" >"$work/screen-after-auto" || true
-else
+elif [ "$scene" = manual ]; then
     press step F5
     sleep 2.5
     step_to_the_end
+else
+    press step F5
+    quiet 8
+    for _ in $(seq 10); do
+        press fast F8
+        sleep 1
+    done
+    quiet 15
 fi
 echo "$(now) end -" >>"$keys"
 # Orca writes its log through a buffer, which it empties as it ends.

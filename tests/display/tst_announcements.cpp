@@ -126,8 +126,8 @@ private slots:
             QCOMPARE(each.politeness, 1);
     }
 
-    // An automatic run tells the values drawn, each on the bus before the next step is
-    // played; the loop's steps between them say nothing.
+    // An automatic run tells that it began, then the values drawn, each on the bus before
+    // the next step is played; the loop's steps between them say nothing.
     void automaticRunKeepsUp()
     {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -144,15 +144,15 @@ private slots:
         // The values are drawn by steps 2, 4, 6 and 8.
         const int values = 4;
         QVERIFY(
-            QTest::qWaitFor([&] { return heard.size() >= values && played.size() > 2 * values + 1; }, 15000));
+            QTest::qWaitFor([&] { return heard.size() > values && played.size() > 2 * values + 1; }, 15000));
         window.click(QStringLiteral("bbStop"));
-        QCOMPARE(texts().mid(0, values), expectedAutomaticAnnouncements.mid(0, values));
+        QCOMPARE(texts().mid(0, values + 1), expectedAutomaticAnnouncements.mid(0, values + 1));
         qint64 latest = 0;
         for (int value = 0; value < values; ++value) {
             const int step = 2 + 2 * value;
-            latest = std::max(latest, heard[value].at - played[step]);
-            QVERIFY2(heard[value].at < played[step + 1],
-                     qPrintable(QStringLiteral("step %1 heard late").arg(step)));
+            const Heard& drawn = heard[value + 1];
+            latest = std::max(latest, drawn.at - played[step]);
+            QVERIFY2(drawn.at < played[step + 1], qPrintable(QStringLiteral("step %1 heard late").arg(step)));
         }
         qInfo("longest wait from a step to its announcement on the bus: %lld ms",
               static_cast<long long>(latest));
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
         pressKey(&window.mainWindow, Qt::Key_F9);
         pressKey(&window.mainWindow, Qt::Key_F9);
-        const QString inFull = QStringLiteral("Строка 8: m[x] := random(4)+2. M1 = 3.");
+        const QString inFull = QStringLiteral("Строка 8, m x присвоить random 4 плюс 2. Случайно M1 = 3.");
         const QStringList expected = expectedAnnouncements.mid(0, 3) + QStringList{inFull, inFull};
         QVERIFY(QTest::qWaitFor([&] { return heard.size() >= expected.size(); }, 5000));
         QTest::qWait(200);

@@ -273,6 +273,22 @@ private slots:
         QVERIFY(launches[0] != launches[1]);
     }
 
+    // --values: every run of the launch fills the array with them, the run after one
+    // stopped part way too.
+    void valuesFromTheCommandLine()
+    {
+        X11Program program;
+        QVERIFY(program.start({}, {QStringLiteral("--values"), QStringLiteral("2,3,4,5,2")}));
+        program.keys(QStringLiteral("F5 F8 F8 F8 F6"));
+        for (int run = 0; run < 2; ++run) {
+            program.keys(QStringLiteral("F5 ") +
+                         QStringList(21, QStringLiteral("F8")).join(QLatin1Char(' ')) +
+                         QStringLiteral(" F6"));
+            QCOMPARE(program.screenText().section(QLatin1Char('\n'), 0, 0),
+                     QStringLiteral("    2    3    4    5    2"));
+        }
+    }
+
     // Text stands where Windows puts it: the baseline the font's Windows ascent
     // below the label's top, so the value boxes' "?!" is about centred and the first
     // listing line, which starts above the window, keeps its ascenders.
