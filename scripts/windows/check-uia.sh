@@ -6,6 +6,7 @@
 # says a client always listens and logs each UiaRaiseNotificationEvent with its text
 # (WINEDEBUG=fixme+uiautomation), but delivers none to a client: what NVDA and Narrator
 # make of the events is not shown here.
+# The program is given its values (--values), so that every sentence is known.
 # Run by scripts/windows/check-wine10.sh in a Debian 13 root, on an X server of its own.
 # Usage: check-uia.sh PROGRAM-FOLDER UIA-CLIENT.exe
 set -euo pipefail
@@ -44,7 +45,7 @@ wineboot --init >/dev/null 2>&1
 windows_path() { echo "Z:${1//\//\\}"; }
 
 log=$work/program.log
-(cd "$folder" && WINEDEBUG=fixme+uiautomation exec wine ./arraymax.exe 2>"$log") &
+(cd "$folder" && WINEDEBUG=fixme+uiautomation exec wine ./arraymax.exe --values 3,5,2,4,2 2>"$log") &
 program=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --classname arraymax.exe | head -n 1)
 
@@ -56,7 +57,7 @@ check "a UI Automation client gets the window's element and its tree" \
 element() { grep -qxF "$1" "$tree" 2>/dev/null; }
 check "the window's element is named by its caption" \
     element $'Ввод и вывод одномерного массива, поиск максимального значения в  массиве\t\t'
-check "a listing line is named by its number and text" element $'Строка 8: m[x] := random(4)+2;\t\t'
+check "a listing line is named by its number and text" element $'Строка 8, m[x] := random(4)+2;\t\t'
 check "the screen area: its name, and its description in full" element $'Экран\tвывод программы\t'
 check "Next: its name, and its work and keys in full" \
     element $'Next\tВыполнить следующий оператор, клавиша F8. Шаг назад, Ctrl+Z или Backspace. Шаг полностью для экранного диктора, F9.\t'
@@ -83,43 +84,57 @@ next_raised() {
 told() { [ "$1" = "4 1 $2" ]; }
 
 xdotool windowfocus --sync "$window"
+# The run with the values the program was given, by hand: each key and the sentence the
+# design has a screen reader hear for it. F9 and Ctrl+Z on the way, F9 after the end.
+keys_and_sentences='F5 Начало программы.
+F8 Заполнение, X = 1.
+F8 Случайно M1 = 3.
+F8 Заполнение, X = 2.
+F8 Случайно M2 = 5.
+F8 Заполнение, X = 3.
+F8 Случайно M3 = 2.
+F8 Заполнение, X = 4.
+F8 Случайно M4 = 4.
+F8 Заполнение, X = 5.
+F8 Случайно M5 = 2.
+F8 Заполнение окончено.
+F8 Вывод, X = 1.
+F8 Выведено M1 = 3.
+F8 Вывод, X = 2.
+F8 Выведено M2 = 5.
+F8 Вывод, X = 3.
+F8 Выведено M3 = 2.
+F8 Вывод, X = 4.
+F8 Выведено M4 = 4.
+F8 Вывод, X = 5.
+F8 Выведено M5 = 2.
+F8 Вывод окончен.
+F8 Перевод строки.
+F8 MAX = M1 = 3.
+F8 Поиск, X = 2.
+F8 M2 больше MAX.
+F8 MAX = M2 = 5.
+F9 Строка 15, max присвоить m x. MAX = M2 = 5.
+ctrl+z Шаг назад. M2 больше MAX.
+F8 MAX = M2 = 5.
+F8 Поиск, X = 3.
+F8 M3 не больше MAX.
+F8 Поиск, X = 4.
+F8 M4 не больше MAX.
+F8 Поиск, X = 5.
+F8 M5 не больше MAX.
+F8 Поиск окончен.
+F8 Выведен максимум 5.
+F8 Конец программы.
+F9 Конец, максимум 5.'
 steps=0
-# Presses KEY and checks the sentence raised for it: EXPECTED, where "#" stands for the
-# value cell CELL was drawn with, kept as value[CELL] for the steps that name it again.
-declare -A value
-step() {
-    local key=$1 expected=$2 heard before
+while read -r key expected; do
     before=$(raised | wc -l)
     xdotool key --clearmodifiers "$key"
     heard=$(next_raised "$before")
     steps=$((steps + 1))
-    if [[ $expected == *"#"* ]]; then
-        local drawn=${heard##*= }
-        drawn=${drawn%.}
-        value[$3]=$drawn
-        expected=${expected/"#"/$drawn}
-    fi
     check "$key: '$expected' raised (was '${heard:-nothing}')" told "$heard" "$expected"
-}
-
-step F5 "Начало программы."
-for i in 1 2 3 4 5; do
-    step F8 "Заполнение, X = $i."
-    step F8 "Случайно M$i = #." "$i"
-done
-step F8 "Заполнение окончено."
-for i in 1 2 3 4 5; do
-    step F8 "Вывод, X = $i."
-    step F8 "Выведено M$i = ${value[$i]:-?}."
-done
-step F8 "Вывод окончен."
-step F8 "Перевод строки."
-step F8 "MAX = M1 = ${value[1]:-?}."
-step F9 "Строка 12, max присвоить m 1. MAX = M1 = ${value[1]:-?}."
-step ctrl+z "Шаг назад. Перевод строки."
-step F6 "Программа остановлена."
-check "every value drawn is one of 2 to 5 (${value[*]})" \
-    test "$(printf '%s\n' "${value[@]}" | grep -cx '[2-5]')" -eq 5
+done <<<"$keys_and_sentences"
 sleep 1
 check "one notification a step: $steps steps, $(raised | wc -l) raised" test "$(raised | wc -l)" -eq "$steps"
 
