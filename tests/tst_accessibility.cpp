@@ -156,6 +156,9 @@ private slots:
     // the window is: "Next кнопка", not "Next push button".
     void rolesSaidInRussian()
     {
+#ifdef Q_OS_WIN
+        QSKIP("on Windows the screen reader says its own words for UI Automation's control types");
+#endif
         sayQtsWordsInRussian();
         QCOMPARE(QCoreApplication::translate("QSpiAccessibleBridge", "push button"),
                  QStringLiteral("кнопка"));
