@@ -57,8 +57,9 @@ quietly apt-get install --simulate "./$deb"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-# The manual page in Russian and in English, as man finds them in the package.
-MANPATH="$root/usr/share/man" man -L ru -P cat arraymax 2>/dev/null | grep -q "наглядное пособие" ||
+# The manual page in Russian and in English, as man finds them in the package; shown in
+# UTF-8, as a C locale would drop every Cyrillic letter.
+MANPATH="$root/usr/share/man" LC_ALL=C.UTF-8 man -L ru -P cat arraymax 2>/dev/null | grep -q "наглядное пособие" ||
     fail "man -L ru arraymax does not show the packaged Russian manual page"
 MANPATH="$root/usr/share/man" LC_ALL=C.UTF-8 man -P cat arraymax 2>/dev/null | grep -q "classroom aid" ||
     fail "man arraymax does not show the packaged English manual page"

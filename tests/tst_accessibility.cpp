@@ -152,8 +152,8 @@ private slots:
 #endif
     }
 
-    // The role a screen reader says with each control is Qt's word for it, in Russian as
-    // the window is: "Next кнопка", not "Next push button".
+    // What Qt tells a screen reader that asks the program for a control's role, in Russian
+    // as the window is: "кнопка", not "push button".
     void rolesSaidInRussian()
     {
 #ifdef Q_OS_WIN

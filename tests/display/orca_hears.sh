@@ -233,7 +233,9 @@ if [ "$scene" = tour ]; then
     press stop F6
     quiet 8
     press auto F7
-    sleep 4
+    # Half a step from a tick: Orca 48 was seen to drop the answer to a Pause pressed as
+    # the step's own sentence went out.
+    sleep 4.5
     press pause Pause
     quiet 8
     press auto Pause
