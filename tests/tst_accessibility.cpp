@@ -6,6 +6,71 @@
 
 #include <QAccessible>
 #include <QApplication>
+#ifdef Q_OS_WIN
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
+
+#ifdef Q_OS_WIN
+// The sentences raised while it lives, as Qt 6.4's UI Automation takes them: the string
+// values of the value changes sent for the window, which it raises as notification events
+// of the window's element. Events reach the handler only while accessibility is active,
+// which the offscreen platform never makes it by itself (Qt's own tests do the same).
+class SentencesTold
+{
+public:
+    explicit SentencesTold(QWidget* toldAbout)
+        : previous(QAccessible::installUpdateHandler(record)), window(toldAbout)
+    {
+        told = this;
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~SentencesTold()
+    {
+        QAccessible::installUpdateHandler(previous);
+        told = nullptr;
+    }
+
+    // What was raised since the last call, joined by "|".
+    QString takeSentences()
+    {
+        const QString taken = sentences.join(QLatin1Char('|'));
+        sentences.clear();
+        return taken;
+    }
+
+private:
+    static void record(QAccessibleEvent* event)
+    {
+        if (event->type() != QAccessible::ValueChanged || event->object() != told->window)
+            return;
+        const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        if (value.typeId() == QMetaType::QString)
+            told->sentences << value.toString();
+    }
+
+    static inline SentencesTold* told = nullptr;
+    QAccessible::UpdateHandler previous;
+    QWidget* window;
+    QStringList sentences;
+};
+#else
+// The sentences shown as notifications while it lives, as Orca 43 hears them, inside a
+// status bar, where Orca 43 says no role word before each.
+class SentencesTold : public NotificationsShown
+{
+public:
+    explicit SentencesTold(QWidget*) {}
+
+    QString takeSentences()
+    {
+        if (!barRoles.isEmpty() && barRoles != QSet<QAccessible::Role>{QAccessible::StatusBar})
+            return QStringLiteral("(a notification outside a status bar)");
+        return NotificationsShown::takeSentences();
+    }
+};
+#endif
 
 // What a screen reader is told: names for every control, and for the listing, the
 // cells and the boxes, what their colours show.
@@ -23,35 +88,51 @@ private:
 private slots:
     void initTestCase() { setUpLook(); }
 
-    // An automatic run at a step a second tells a screen reader, step by step, what the run
-    // says. Qt 6.4 shows each sentence as a notification, which Orca 43 speaks, inside a
-    // status bar, where it says no role word before it. (Qt 6.8's announcements reach only
-    // a screen reader's bus: tst_announcements hears them.)
-    void automaticRunNotifiesEachSentence()
+    // A run by hand and an automatic one at a step a second tell a screen reader, step by
+    // step, what the run says: Qt 6.4 shows each sentence as a notification, which Orca 43
+    // speaks, and on Windows raises it as a UI Automation notification (which the Wine 10
+    // check sees raised). (Qt 6.8's announcements reach only a screen reader's bus:
+    // tst_announcements hears them.)
+    void runNotifiesEachSentence_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("heardOnTheWay");
+        QTest::newRow("by hand") << "bbNext"
+                                 << "Next"
+                                 << "Выведено M2 = 3.";
+        QTest::newRow("automatic") << QString() << "tick"
+                                   << "3 больше 2.";
+    }
+    void runNotifiesEachSentence()
     {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         QSKIP("Qt 6.8 announces without a notification to see here");
 #else
+        QFETCH(QString, button);
+        QFETCH(QString, command);
+        QFETCH(QString, heardOnTheWay);
         WindowDriver window;
         RunDriver run;
         const QList<int> values{2, 3, 4, 5, 5};
         window.supplyCells(values);
         run.supplyCells(values);
-        NotificationsShown shown;
+        SentencesTold shown(&window.mainWindow);
         QStringList windowSaid, runSaid;
-        window.click(QStringLiteral("bbAuto"));
-        run.command(QStringLiteral("Auto"));
-        for (int guard = 0; guard < 100 && run.run.isAutomatic(); ++guard) {
+        const bool byHand = !button.isEmpty();
+        window.click(byHand ? QStringLiteral("bbStart") : QStringLiteral("bbAuto"));
+        run.command(byHand ? QStringLiteral("Start") : QStringLiteral("Auto"));
+        for (int guard = 0; guard < 100 && (byHand ? run.run.buttons().next : run.run.isAutomatic());
+             ++guard) {
             windowSaid << shown.takeSentences();
             runSaid << run.shown.announcement;
-            window.tick();
-            run.command(QStringLiteral("tick"));
+            byHand ? window.click(button) : window.tick();
+            run.command(command);
         }
         windowSaid << shown.takeSentences();
         runSaid << run.shown.announcement;
         QCOMPARE(windowSaid, runSaid);
-        QVERIFY(runSaid.contains(QStringLiteral("3 больше 2.")));
-        QCOMPARE(shown.barRoles, QSet<QAccessible::Role>{QAccessible::StatusBar});
+        QVERIFY(runSaid.contains(heardOnTheWay));
 #endif
     }
 
