@@ -1,76 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NotificationsShown.h"
+#include "Heard.h"
 #include "WindowBesideRun.h"
 #include "widgets/Look.h"
 #include "widgets/QtInRussian.h"
 
 #include <QAccessible>
 #include <QApplication>
-#ifdef Q_OS_WIN
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#endif
-
-#ifdef Q_OS_WIN
-// The sentences raised while it lives, as Qt 6.4's UI Automation takes them: the string
-// values of the value changes sent for the window, which it raises as notification events
-// of the window's element. Events reach the handler only while accessibility is active,
-// which the offscreen platform never makes it by itself (Qt's own tests do the same).
-class SentencesTold
-{
-public:
-    explicit SentencesTold(QWidget* toldAbout)
-        : previous(QAccessible::installUpdateHandler(record)), window(toldAbout)
-    {
-        told = this;
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    }
-    ~SentencesTold()
-    {
-        QAccessible::installUpdateHandler(previous);
-        told = nullptr;
-    }
-
-    // What was raised since the last call, joined by "|".
-    QString takeSentences()
-    {
-        const QString taken = sentences.join(QLatin1Char('|'));
-        sentences.clear();
-        return taken;
-    }
-
-private:
-    static void record(QAccessibleEvent* event)
-    {
-        if (event->type() != QAccessible::ValueChanged || event->object() != told->window)
-            return;
-        const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-        if (value.typeId() == QMetaType::QString)
-            told->sentences << value.toString();
-    }
-
-    static inline SentencesTold* told = nullptr;
-    QAccessible::UpdateHandler previous;
-    QWidget* window;
-    QStringList sentences;
-};
-#else
-// The sentences shown as notifications while it lives, as Orca 43 hears them, inside a
-// status bar, where Orca 43 says no role word before each.
-class SentencesTold : public NotificationsShown
-{
-public:
-    explicit SentencesTold(QWidget*) {}
-
-    QString takeSentences()
-    {
-        if (!barRoles.isEmpty() && barRoles != QSet<QAccessible::Role>{QAccessible::StatusBar})
-            return QStringLiteral("(a notification outside a status bar)");
-        return NotificationsShown::takeSentences();
-    }
-};
-#endif
 
 // What a screen reader is told: names for every control, and for the listing, the
 // cells and the boxes, what their colours show.
@@ -117,7 +52,7 @@ private slots:
         const QList<int> values{2, 3, 4, 5, 5};
         window.supplyCells(values);
         run.supplyCells(values);
-        SentencesTold shown(&window.mainWindow);
+        Heard shown;
         QStringList windowSaid, runSaid;
         const bool byHand = !button.isEmpty();
         window.click(byHand ? QStringLiteral("bbStart") : QStringLiteral("bbAuto"));
@@ -133,6 +68,10 @@ private slots:
         runSaid << run.shown.announcement;
         QCOMPARE(windowSaid, runSaid);
         QVERIFY(runSaid.contains(heardOnTheWay));
+#ifndef Q_OS_WIN
+        // Inside a status bar, where Orca 43 says no role word before each.
+        QCOMPARE(shown.barRoles, QSet<QAccessible::Role>{QAccessible::StatusBar});
+#endif
 #endif
     }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignColors.h"
-#include "NotificationsShown.h"
+#include "Heard.h"
 #include "TraceWindowReader.h"
 #include "WindowDriver.h"
 #include "widgets/Look.h"
@@ -368,7 +368,7 @@ private slots:
             typeValues(openValues(window), chosenBefore);
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        NotificationsShown heard;
+        Heard heard;
 #endif
         QDialog* dialog = openValues(window);
         QVERIFY(dialog);
