@@ -394,11 +394,14 @@ private slots:
         QVERIFY(text->state().readOnly);
         QVERIFY(text->textInterface());
         QCOMPARE(text->text(QAccessible::Name), helpTitle);
-        QCOMPARE(heard.sentences,
-                 QStringList{QStringLiteral("Справка открыта. Escape или F1 закрывают справку.")});
+        // Qt 6.8's announcements reach only a screen reader's bus (tst_announcements).
+        if (Heard::hears)
+            QCOMPARE(heard.sentences,
+                     QStringList{QStringLiteral("Справка открыта. Escape или F1 закрывают справку.")});
         const QString description = text->text(QAccessible::Description);
         QVERIFY(!description.isEmpty());
-        QStringList said{text->text(QAccessible::Name), description, heard.sentences.first()};
+        QStringList said{text->text(QAccessible::Name), description};
+        said << heard.sentences;
         const QString read = text->textInterface()->text(0, text->textInterface()->characterCount());
         for (const QString& line : read.split(QRegularExpression(QStringLiteral("[\\n\\x{2029}]")))) {
             if (!line.contains(QLatin1String("https://")))
