@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QSet>
 #include <QStringList>
+#include <QWidget>
 #ifdef Q_OS_WIN
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>

@@ -7,7 +7,8 @@
 # (WINEDEBUG=fixme+uiautomation), but delivers none to a client: what NVDA and Narrator
 # make of the events is not shown here.
 # The program is given its values (--values), so that every sentence is known.
-# Run by scripts/windows/check-wine10.sh in a Debian 13 root, on an X server of its own.
+# Run by scripts/windows/test.sh under Wine 10 (check-wine-release.sh 13 runs it in a Debian
+# 13 root), on an X server of its own.
 # Usage: check-uia.sh PROGRAM-FOLDER UIA-CLIENT.exe
 set -euo pipefail
 folder=$1

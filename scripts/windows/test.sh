@@ -79,6 +79,19 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)} \
 scripts/windows/check-msi.sh "$msi" "$work/later.msi" "$version" "$later_version"
 echo "windows: the MSI passed in $((SECONDS - started)) s"
 
+# What UI Automation is given, where Wine shows it: Wine 10 (Debian 13) logs each
+# notification the program raises; Wine 8 exports no UiaRaiseNotificationEvent, and says
+# no client listens. check-wine-release.sh 13 runs this script under Wine 10.
+wine_release=$(wine --version | sed -n 's/^wine-\([0-9]*\).*/\1/p')
+if ((wine_release >= 10)); then
+    started=$SECONDS
+    unzip -q "$zip" -d "$work/unpacked"
+    scripts/windows/check-uia.sh "$(echo "$work"/unpacked/arraymax-*)" "$top/build-windows/tests/uia_client.exe"
+    echo "windows: what UI Automation is given passed in $((SECONDS - started)) s"
+else
+    echo "windows: $(wine --version) shows no UI Automation notifications: check-wine-release.sh 13 checks them under Wine 10"
+fi
+
 written=$(find "$HOME" -mindepth 1 | head -n 5 || true)
 if [ -n "$written" ]; then
     echo "windows: Wine wrote into the home folder:" >&2
