@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Expected.h"
 #include "WindowBesideRun.h"
 #include "widgets/Look.h"
 #include "widgets/QtInRussian.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
 
 // The sentences shown as notifications while it lives, as Orca 43 hears them: the name
 // of each notification as it is shown, and what it was shown in.
@@ -86,6 +90,110 @@ private slots:
         QCOMPARE(windowSaid, runSaid);
         QVERIFY(runSaid.contains(QStringLiteral("3 больше 2.")));
         QCOMPARE(shown.barRoles, QSet<QAccessible::Role>{QAccessible::StatusBar});
+#endif
+    }
+
+    // Each key is answered as Orca 43 hears it, whatever has the focus: F11 the form the
+    // steps are told in, then the steps in that form; Pause and a step back where the run
+    // now is; Ctrl+C that the listing was copied. Values 3, 5, 2, 4, 2.
+    void keysAreAnswered_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("F11, then steps told briefly")
+            << QStringList{"F11", "F5", "F8", "F8"}
+            << QStringList{"Кратко, только изменения.", "Начало программы.", "X = 1.", "M1 = 3."};
+        QTest::newRow("F11 twice, then steps told in full")
+            << QStringList{"F11", "F11", "F5", "F8"}
+            << QStringList{"Кратко, только изменения.", "Подробно, оператор и изменения.",
+                           "Начало программы.", "Заполнение, X = 1."};
+        QTest::newRow("Pause in an automatic run")
+            << QStringList{"F7", "Pause"}
+            << QStringList{"Автоматически, 1 секунда на шаг.", "Пауза, шаги вручную."};
+        QTest::newRow("Pause in a run stepped by hand")
+            << QStringList{"F5", "Pause"}
+            << QStringList{"Начало программы.", "Продолжение, 1 секунда на шаг."};
+        QTest::newRow("a step taken back")
+            << QStringList{"F5", "F8", "F8", "Backspace"}
+            << QStringList{"Начало программы.", "Заполнение, X = 1.", "Случайно M1 = 3.",
+                           "Шаг назад. Заполнение, X = 1."};
+        QTest::newRow("a slower pace") << QStringList{"-"} << QStringList{"2 секунды на шаг."};
+        QTest::newRow("the listing copied")
+            << QStringList{"Ctrl+C"} << QStringList{"Текст программы скопирован."};
+    }
+    void keysAreAnswered()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt 6.8 announces without a notification to see here");
+#else
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, heard);
+        WindowDriver window;
+        window.supplyCells({3, 5, 2, 4, 2});
+        NotificationsShown shown;
+        QStringList said;
+        for (const QString& key : keys) {
+            const QKeyCombination pressed = QKeySequence::fromString(key)[0];
+            pressKey(&window.mainWindow, pressed.key(), pressed.keyboardModifiers());
+            said << shown.takeSentences();
+        }
+        QCOMPARE(said, heard);
+#endif
+    }
+
+    // A copy is told only once the clipboard holds the listing: after a second claim when
+    // another program's claim beat the first (X11 dates a claim by the key that asked for
+    // it), and never when the clipboard takes neither, which an error box tells instead.
+    void copyToldOnlyWhenCopied_data()
+    {
+        QTest::addColumn<int>("claimsBeaten");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<QString>("errorBox");
+        QTest::newRow("first claim kept") << 0 << "Текст программы скопирован."
+                                          << "";
+        QTest::newRow("first claim beaten") << 1 << "Текст программы скопирован."
+                                            << "";
+        QTest::newRow("every claim beaten") << 2 << ""
+                                            << "Out of system resources.";
+    }
+    void copyToldOnlyWhenCopied()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt 6.8 announces without a notification to see here");
+#else
+        QFETCH(int, claimsBeaten);
+        QFETCH(QString, heard);
+        QFETCH(QString, errorBox);
+        WindowDriver window;
+        NotificationsShown shown;
+        // Another program that takes the clipboard back as soon as this one claims it.
+        QClipboard* clipboard = QApplication::clipboard();
+        int beaten = 0;
+        bool rivalClaiming = false;
+        QObject rival;
+        connect(clipboard, &QClipboard::changed, &rival, [&](QClipboard::Mode mode) {
+            if (mode != QClipboard::Clipboard || rivalClaiming || beaten == claimsBeaten)
+                return;
+            ++beaten;
+            rivalClaiming = true;
+            clipboard->setText(QStringLiteral("the other program's"));
+            rivalClaiming = false;
+        });
+        // The error box waits in an event loop of its own.
+        QString boxSaid;
+        QTimer boxCloser;
+        connect(&boxCloser, &QTimer::timeout, &rival, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxSaid = box->text();
+                box->close();
+            }
+        });
+        boxCloser.start(50);
+        pressKey(&window.mainWindow, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor([&] { return !boxSaid.isEmpty(); }, 1000) == !errorBox.isEmpty());
+        QCOMPARE(shown.takeSentences(), heard);
+        QCOMPARE(boxSaid, errorBox);
+        QCOMPARE(clipboard->text() == expectedListing, errorBox.isEmpty());
 #endif
     }
 
