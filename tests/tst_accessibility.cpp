@@ -93,6 +93,32 @@ private slots:
 #endif
     }
 
+    // A panel that holds what a screen reader reads is a grouping, said with its name; a
+    // panel that only lays out others, or has no name, is passed over. Qt 6.4 would show
+    // each as a frame, which Orca 43 takes for an inactive window.
+    void panelsAreGroupings_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("role");
+        const int grouping = QAccessible::Grouping, passedOver = QAccessible::Client;
+        QTest::newRow("the listing") << "Panel1" << grouping;
+        QTest::newRow("the array") << "Panel3" << grouping;
+        QTest::newRow("X") << "Panel4" << grouping;
+        QTest::newRow("MAX") << "Panel7" << grouping;
+        QTest::newRow("the variables, panels only") << "Panel2" << passedOver;
+        QTest::newRow("the screen's, unnamed") << "Panel5" << passedOver;
+        QTest::newRow("the command bar, unnamed") << "Panel6" << passedOver;
+    }
+    void panelsAreGroupings()
+    {
+        QFETCH(QString, panel);
+        QFETCH(int, role);
+        WindowDriver window;
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(window.control(panel));
+        QVERIFY(shown);
+        QCOMPARE(int(shown->role()), role);
+    }
+
     // Each key is answered as Orca 43 hears it, whatever has the focus: F11 the form the
     // steps are told in, then the steps in that form; Pause and a step back where the run
     // now is; Ctrl+C that the listing was copied. Values 3, 5, 2, 4, 2.
