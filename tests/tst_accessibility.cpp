@@ -121,7 +121,8 @@ private slots:
 
     // Each key is answered as Orca 43 hears it, whatever has the focus: F11 the form the
     // steps are told in, then the steps in that form; Pause and a step back where the run
-    // now is; Ctrl+C that the listing was copied. Values 3, 5, 2, 4, 2.
+    // now is; F9 the step in full; a pace key the new pace; Ctrl+C that the listing was
+    // copied. Values 3, 5, 2, 4, 2.
     void keysAreAnswered_data()
     {
         QTest::addColumn<QStringList>("keys");
@@ -143,6 +144,11 @@ private slots:
             << QStringList{"F5", "F8", "F8", "Backspace"}
             << QStringList{"Начало программы.", "Заполнение, X = 1.", "Случайно M1 = 3.",
                            "Шаг назад. Заполнение, X = 1."};
+        QTest::newRow("the step in full, as often as asked")
+            << QStringList{"F5", "F8", "F9", "F9"}
+            << QStringList{"Начало программы.", "Заполнение, X = 1.",
+                           "Строка 7, цикл for, x от 1 до 5. Заполнение, X = 1.",
+                           "Строка 7, цикл for, x от 1 до 5. Заполнение, X = 1."};
         QTest::newRow("a slower pace") << QStringList{"-"} << QStringList{"2 секунды на шаг."};
         QTest::newRow("the listing copied")
             << QStringList{"Ctrl+C"} << QStringList{"Текст программы скопирован."};
