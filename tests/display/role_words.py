@@ -10,7 +10,7 @@ import time
 import gi
 
 gi.require_version('Atspi', '2.0')
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 # Control name: the role word a pupil hears.
 EXPECTED = {'Next': 'кнопка', 'Экран': 'текст'}
@@ -44,7 +44,7 @@ try:
         time.sleep(0.5)
         try:
             heard = program_roles()
-        except gi.repository.GLib.Error:
+        except GLib.Error:
             heard = {}
     if heard != EXPECTED:
         print('role words: expected %r, the program gives %r' % (EXPECTED, heard))
