@@ -86,10 +86,10 @@ for ((i = 0; i < ${#typed[@]}; i += 2)); do
     fi
 done
 
-# The help names every key and option.
+# The help names every option, and every key of the window at the start of a line of its
+# own, followed by what it does.
 help=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)
-for word in "--pace <SECONDS>" "--values <VALUES>" "Ctrl+Z or Backspace  take the last step back" \
-    "minus  " "plus  " "Pause  " "F9  " "F11  " "Ctrl+plus  " "Ctrl+0  " "F1  " "F2  " "F3  "; do
+for word in "--pace <SECONDS>" "--values <VALUES>" "Ctrl+Z or Backspace  take the last step back"; do
     if grep -qF -- "$word" <<<"$help"; then
         echo "ok   arraymax --help names $word"
     else
@@ -97,6 +97,20 @@ for word in "--pace <SECONDS>" "--values <VALUES>" "Ctrl+Z or Backspace  take th
         failures=$((failures + 1))
     fi
 done
+keys_named() {
+    local language=$1 text=$2
+    shift 2
+    for key in "$@"; do
+        if grep -qE -- "^  ${key//+/\\+}  +[[:alpha:]]" <<<"$text"; then
+            echo "ok   $language: arraymax --help lists $key"
+        else
+            echo "FAIL $language: arraymax --help does not list $key on a line of its own"
+            failures=$((failures + 1))
+        fi
+    done
+}
+keys_named English "$help" F5 F8 F6 F7 Pause "Ctrl+Z or Backspace" minus plus F9 F11 Ctrl+C Ctrl+plus \
+    Ctrl+minus Ctrl+0 F1 F2 F3
 
 # Under a Russian locale the help and the mistakes are in Russian, Qt's own words for its
 # parser too: the first line of each, then what the help must name.
@@ -119,6 +133,8 @@ for case in "${russian[@]}"; do
     fi
 done
 help=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=ru_RU.UTF-8 "$program" --help)
+keys_named Russian "$help" F5 F8 F6 F7 Pause "Ctrl+Z или Backspace" минус плюс F9 F11 Ctrl+C Ctrl+плюс \
+    Ctrl+минус Ctrl+0 F1 F2 F3
 for word in "Клавиши в окне:" "Ctrl+Z или Backspace  Шаг назад" "--values <ЗНАЧЕНИЯ>"; do
     if grep -qF -- "$word" <<<"$help"; then
         echo "ok   in Russian: arraymax --help names $word"

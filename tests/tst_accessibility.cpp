@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Expected.h"
 #include "Heard.h"
 #include "WindowBesideRun.h"
 #include "widgets/Look.h"
@@ -6,6 +7,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
 
 // What a screen reader is told: names for every control, and for the listing, the
 // cells and the boxes, what their colours show.
@@ -75,6 +79,144 @@ private slots:
 #endif
     }
 
+    // A panel that holds what a screen reader reads is a grouping, said with its name; a
+    // panel that only lays out others, or has no name, is passed over. Qt 6.4 would show
+    // each as a frame, which Orca 43 takes for an inactive window.
+    void panelsAreGroupings_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("role");
+        const int grouping = QAccessible::Grouping, passedOver = QAccessible::Client;
+        QTest::newRow("the listing") << "Panel1" << grouping;
+        QTest::newRow("the array") << "Panel3" << grouping;
+        QTest::newRow("X") << "Panel4" << grouping;
+        QTest::newRow("MAX") << "Panel7" << grouping;
+        QTest::newRow("the variables, panels only") << "Panel2" << passedOver;
+        QTest::newRow("the screen's, unnamed") << "Panel5" << passedOver;
+        QTest::newRow("the command bar, unnamed") << "Panel6" << passedOver;
+    }
+    void panelsAreGroupings()
+    {
+        QFETCH(QString, panel);
+        QFETCH(int, role);
+        WindowDriver window;
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(window.control(panel));
+        QVERIFY(shown);
+        QCOMPARE(int(shown->role()), role);
+    }
+
+    // Each key is answered as Orca 43 hears it, whatever has the focus: F11 the form the
+    // steps are told in, then the steps in that form; Pause and a step back where the run
+    // now is; F9 the step in full; a pace key the new pace; Ctrl+C that the listing was
+    // copied. Values 3, 5, 2, 4, 2.
+    void keysAreAnswered_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("F11, then steps told briefly")
+            << QStringList{"F11", "F5", "F8", "F8"}
+            << QStringList{"Кратко, только изменения.", "Начало программы.", "X = 1.", "M1 = 3."};
+        QTest::newRow("F11 twice, then steps told in full")
+            << QStringList{"F11", "F11", "F5", "F8"}
+            << QStringList{"Кратко, только изменения.", "Подробно, оператор и изменения.",
+                           "Начало программы.", "Заполнение, X = 1."};
+        QTest::newRow("Pause in an automatic run")
+            << QStringList{"F7", "Pause"}
+            << QStringList{"Автоматически, 1 секунда на шаг.", "Пауза, шаги вручную."};
+        QTest::newRow("Pause in a run stepped by hand")
+            << QStringList{"F5", "Pause"}
+            << QStringList{"Начало программы.", "Продолжение, 1 секунда на шаг."};
+        QTest::newRow("a step taken back")
+            << QStringList{"F5", "F8", "F8", "Backspace"}
+            << QStringList{"Начало программы.", "Заполнение, X = 1.", "Случайно M1 = 3.",
+                           "Шаг назад. Заполнение, X = 1."};
+        QTest::newRow("the step in full, as often as asked")
+            << QStringList{"F5", "F8", "F9", "F9"}
+            << QStringList{"Начало программы.", "Заполнение, X = 1.",
+                           "Строка 7, цикл for, x от 1 до 5. Заполнение, X = 1.",
+                           "Строка 7, цикл for, x от 1 до 5. Заполнение, X = 1."};
+        QTest::newRow("a slower pace") << QStringList{"-"} << QStringList{"2 секунды на шаг."};
+        QTest::newRow("the listing copied")
+            << QStringList{"Ctrl+C"} << QStringList{"Текст программы скопирован."};
+    }
+    void keysAreAnswered()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt 6.8 announces without a notification to see here");
+#else
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, heard);
+        WindowDriver window;
+        window.supplyCells({3, 5, 2, 4, 2});
+        Heard shown;
+        QStringList said;
+        for (const QString& key : keys) {
+            const QKeyCombination pressed = QKeySequence::fromString(key)[0];
+            pressKey(&window.mainWindow, pressed.key(), pressed.keyboardModifiers());
+            said << shown.takeSentences();
+        }
+        QCOMPARE(said, heard);
+#endif
+    }
+
+    // A copy is told only once the clipboard holds the listing: after a second claim when
+    // another program's claim beat the first (X11 dates a claim by the key that asked for
+    // it), and never when the clipboard takes neither, which an error box tells instead.
+    void copyToldOnlyWhenCopied_data()
+    {
+        QTest::addColumn<int>("claimsBeaten");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<QString>("errorBox");
+        QTest::newRow("first claim kept") << 0 << "Текст программы скопирован."
+                                          << "";
+        QTest::newRow("first claim beaten") << 1 << "Текст программы скопирован."
+                                            << "";
+        QTest::newRow("every claim beaten") << 2 << ""
+                                            << "Out of system resources.";
+    }
+    void copyToldOnlyWhenCopied()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt 6.8 announces without a notification to see here");
+#else
+        QFETCH(int, claimsBeaten);
+        QFETCH(QString, heard);
+        QFETCH(QString, errorBox);
+        WindowDriver window;
+        Heard shown;
+        // Another program that takes the clipboard back as soon as this one claims it.
+        QClipboard* clipboard = QApplication::clipboard();
+        int beaten = 0;
+        bool rivalClaiming = false;
+        QObject rival;
+        connect(clipboard, &QClipboard::changed, &rival, [&](QClipboard::Mode mode) {
+            if (mode != QClipboard::Clipboard || rivalClaiming || beaten == claimsBeaten)
+                return;
+            ++beaten;
+            rivalClaiming = true;
+            clipboard->setText(QStringLiteral("the other program's"));
+            rivalClaiming = false;
+        });
+        // The error box waits in an event loop of its own.
+        QString boxSaid;
+        QTimer boxCloser;
+        connect(&boxCloser, &QTimer::timeout, &rival, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxSaid = box->text();
+                box->close();
+            }
+        });
+        boxCloser.start(50);
+        pressKey(&window.mainWindow, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor([&] { return !boxSaid.isEmpty(); }, 1000) == !errorBox.isEmpty());
+        QCOMPARE(shown.takeSentences(), heard);
+        QCOMPARE(boxSaid, errorBox);
+        QCOMPARE(clipboard->text() == expectedListing, errorBox.isEmpty());
+#endif
+    }
+
+    // The role a screen reader says with each control is Qt's word for it, in Russian as
+    // the window is: "Next кнопка", not "Next push button".
     // What Qt tells a screen reader that asks the program for a control's role, in Russian
     // as the window is: "кнопка", not "push button".
     void rolesSaidInRussian()

@@ -91,6 +91,9 @@ private slots:
             << idle << QList<int>{minus} << int(Qt::NoModifier) << 2000 << "Темп: 2 секунды на шаг.";
         QTest::newRow("plus during a run") << automatic << QList<int>{plus} << int(Qt::NoModifier) << 500
                                            << "Темп: 0,5 секунды на шаг, самый быстрый.";
+        // A US or Russian keyboard types plus as Shift and the = key.
+        QTest::newRow("plus typed with Shift") << automatic << QList<int>{plus} << int(Qt::ShiftModifier)
+                                               << 500 << "Темп: 0,5 секунды на шаг, самый быстрый.";
         QTest::newRow("equals, plus without Shift")
             << automatic << QList<int>{int(Qt::Key_Equal)} << int(Qt::NoModifier) << 500
             << "Темп: 0,5 секунды на шаг, самый быстрый.";

@@ -126,31 +126,31 @@ private slots:
     // Qt's accessibility bridge listens among the application's event filters and hands
     // each key press to a screen reader, which keeps its own keys and stops its speech:
     // the press reaches it before the run moves, and a key it keeps does nothing here.
+    // The bridge listens from before the window exists, as it does when the screen reader
+    // runs before the program starts: a filter the window installs later would come first.
     void screenReaderHearsEachKeyFirst()
     {
         class Bridge : public QObject
         {
         public:
-            explicit Bridge(WindowDriver& watched) : window(watched) {}
+            const WindowDriver* window = nullptr;
             bool keeps = false;
             QList<int> linesAtPresses;
 
         protected:
             bool eventFilter(QObject*, QEvent* event) override
             {
-                if (event->type() != QEvent::KeyPress || !event->spontaneous())
+                if (!window || event->type() != QEvent::KeyPress || !event->spontaneous())
                     return false;
-                linesAtPresses << window.highlightedLine();
+                linesAtPresses << window->highlightedLine();
                 return keeps;
             }
-
-        private:
-            WindowDriver& window;
         };
-        WindowDriver window;
-        window.click(QStringLiteral("bbStart"));
-        Bridge bridge(window);
+        Bridge bridge;
         qApp->installEventFilter(&bridge);
+        WindowDriver window;
+        bridge.window = &window;
+        window.click(QStringLiteral("bbStart"));
         pressKey(&window.mainWindow, Qt::Key_F8);
         QCOMPARE(bridge.linesAtPresses, QList<int>{6});
         QCOMPARE(window.highlightedLine(), 7);
