@@ -356,11 +356,13 @@ if scene == 'table':
     heard = {what: orca_within(start, stop) for what, _, start, stop in windows}
     for what, expected, why in (
             ('table', r'Трассировочная таблица.*таблица.*12 столбц', 'F3: the table not said with its columns'),
-            ('row', r'\b2\. 7\. for x := 1 to 5 do\. 1\. \?! \?!', 'Down: the row of step 2 not read'),
+            # Orca 48 says each cell's selection too ("не выделено").
+            ('row', r'\b2\.( не выделено)? 7\.( не выделено)? for x := 1 to 5 do\.( не выделено)? 1\.( не выделено)? \?!',
+             'Down: the row of step 2 not read'),
             ('cell', r'Строка (column header|заголовок столбца)', 'Right: the cell not said under its header'),
             ('copy', r'Трассировочная таблица скопирована', 'Ctrl+C in the table: no answer'),
             ('back-to-window', r'Ввод и вывод одномерного массива', 'F3 in the table: the window not reached'),
-            ('values', r'Значения массива.*M1 \d', 'F2: the dialog and its first box not said'),
+            ('values', r'Значения массива.*M1( spin button| счётчик)? \d', 'F2: the dialog and its first box not said'),
             ('set', r'Новые запуски берут значения \d, \d, \d, \d, \d', 'Return: the values set not told')):
         check(re.search(expected, heard.get(what, '')), '%s: %r' % (why, heard.get(what, '')))
     check('M[' not in heard.get('values', ''), 'F2: a bracket said: %r' % heard.get('values', ''))
