@@ -156,20 +156,23 @@ key ctrl+plus
 check "Ctrl+plus: window 1061 x 703 (was $(geometry))" test "$(geometry)" = 1061x703
 
 # F1 opens the help, built into the program: a window of its own named "Справка", which
-# Esc closes again.
-help_windows() {
+# Esc closes again. With no window manager the help gets the keyboard only when given it.
+help_window() {
     local shown
     for shown in $(xdotool search --onlyvisible --classname arraymax.exe); do
-        xprop -id "$shown" _NET_WM_NAME
-    done | grep -cF '"Справка"'
+        xprop -id "$shown" _NET_WM_NAME | grep -qF '"Справка"' && echo "$shown"
+    done
 }
 help_opens() {
     key F1
     sleep 1
-    [ "$(help_windows)" = 1 ] || return 1
+    local help
+    help=$(help_window)
+    [ -n "$help" ] || return 1
+    xdotool windowfocus --sync "$help"
     key Escape
     sleep 1
-    [ "$(help_windows)" = 0 ]
+    [ -z "$(help_window)" ]
 }
 check "F1: the help opens, and Esc closes it" help_opens
 
