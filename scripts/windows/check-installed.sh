@@ -165,14 +165,21 @@ help_window() {
 }
 help_opens() {
     key F1
-    sleep 1
-    local help
-    help=$(help_window)
-    [ -n "$help" ] || return 1
+    local help="" tries
+    for tries in $(seq 20); do
+        help=$(help_window)
+        [ -n "$help" ] && break
+        sleep 0.5
+    done
+    [ -n "$help" ] || { echo "no help window among: $(xdotool search --onlyvisible --classname arraymax.exe)"; return 1; }
     xdotool windowfocus --sync "$help"
     key Escape
-    sleep 1
-    [ -z "$(help_window)" ]
+    for tries in $(seq 20); do
+        [ -z "$(help_window)" ] && return 0
+        sleep 0.5
+    done
+    echo "the help still shows after Esc"
+    return 1
 }
 check "F1: the help opens, and Esc closes it" help_opens
 
