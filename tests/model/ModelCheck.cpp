@@ -2,9 +2,9 @@
 #include "ModelCheck.h"
 
 #include "FedRandom.h"
+#include "Surroundings.h"
 #include "TraceOpenWhenAsked.h"
 #include "WindowModel.h"
-#include "Surroundings.h"
 #include "window/MainWindow.h"
 
 #include <QClipboard>
