@@ -322,7 +322,10 @@ if scene == 'fast':
     fast = [start for what, _, start, _ in windows if what == 'fast']
     last_key = fast[-1]
     news = [u for u in within(last_key, float('inf')) if not echo(u)]
-    older = [u for u in said if u['sent'] < last_key and u['begin'] and u['begin'] >= last_key and not echo(u)]
+    # Begun means a word was heard: a sentence the key cut before its first word never
+    # sounded (its start mark alone played, as seen on a loaded 2-core machine).
+    older = [u for u in said if u['sent'] < last_key and u['begin'] and u['begin'] >= last_key and u['heard']
+             and not echo(u)]
     if check(news, 'stepping fast: the last step said nothing'):
         first = news[0]
         if first['begin']:
