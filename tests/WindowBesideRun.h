@@ -2,13 +2,17 @@
 #pragma once
 
 #include "RunDriver.h"
+#include "SentTicksOnly.h"
 #include "WindowDriver.h"
 
-// The window and a run with no window, given the same cells and the same commands. The
-// run's tables record what each step shows; the window is right when it shows the same.
+// The window and a run with no window, given the same cells and the same commands (the
+// ticks too: the window plays no tick of its own). The run's tables record what each
+// step shows; the window is right when it shows the same.
 class WindowBesideRun
 {
 public:
+    WindowBesideRun() { playSentTicksOnly(window.mainWindow); }
+
     void supplyCells(const QList<int>& values)
     {
         window.supplyCells(values);

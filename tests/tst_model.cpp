@@ -24,8 +24,14 @@ private slots:
         QFETCH(quint32, seed);
         const Sequence sequence = randomSequence(seed, 200);
         if (const auto disagreement = check(sequence)) {
-            const Sequence shortest = shortestDisagreeing(sequence);
-            const auto shown = check(shortest);
+            Sequence shortest = shortestDisagreeing(sequence);
+            auto shown = check(shortest);
+            // A disagreement that does not come again is reported as first seen.
+            if (!shown) {
+                shortest = sequence;
+                shortest.events.resize(disagreement->event + 1);
+                shown = disagreement;
+            }
             QFAIL(qPrintable(
                 QStringLiteral("seed %1 disagrees after: %2\n  expected %3\n  actual   %4")
                     .arg(seed)

@@ -2,12 +2,14 @@
 #include "ModelCheck.h"
 
 #include "FedRandom.h"
+#include "SentTicksOnly.h"
 #include "Surroundings.h"
 #include "TraceOpenWhenAsked.h"
 #include "WindowModel.h"
 #include "window/MainWindow.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -31,6 +33,7 @@ std::optional<Disagreement> check(const Sequence& sequence)
     QGuiApplication::clipboard()->setText(QString());
 
     MainWindow window(random.draw());
+    playSentTicksOnly(window);
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         qFatal("the window did not become active");
@@ -51,12 +54,13 @@ std::optional<Disagreement> check(const Sequence& sequence)
 
 Sequence shortestDisagreeing(Sequence sequence)
 {
+    const QDeadlineTimer budget(shorteningBudget);
     if (const auto found = check(sequence))
         sequence.events.resize(found->event + 1);
     bool shortened = true;
-    while (shortened) {
+    while (shortened && !budget.hasExpired()) {
         shortened = false;
-        for (qsizetype i = sequence.events.size() - 1; i >= 0; --i) {
+        for (qsizetype i = sequence.events.size() - 1; i >= 0 && !budget.hasExpired(); --i) {
             Sequence candidate = sequence;
             candidate.events.removeAt(i);
             if (!candidate.events.isEmpty() && check(candidate)) {

@@ -5,6 +5,7 @@
 #include "View.h"
 
 #include <QList>
+#include <chrono>
 #include <optional>
 
 // Plays a sequence of events on a fresh window and on the reference model, comparing
@@ -25,7 +26,10 @@ struct Sequence
 Sequence randomSequence(quint32 seed, int length);
 std::optional<Disagreement> check(const Sequence& sequence);
 
-// A shorter sequence that still disagrees: events are dropped while the disagreement stays.
+// A shorter sequence that still disagrees: events are dropped while the disagreement
+// stays, for at most the budget, so that a disagreement is reported well before the test
+// framework's five-minute watchdog ends the suite with no word of it.
+constexpr std::chrono::seconds shorteningBudget{60};
 Sequence shortestDisagreeing(Sequence sequence);
 
 QString describe(const Sequence& sequence);
