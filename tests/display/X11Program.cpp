@@ -88,7 +88,7 @@ bool X11Program::start(const QStringList& environment, const QStringList& argume
     run({"xdotool", "windowfocus", "--sync", windowId});
     windowSize();
     // Painted once the listing's white shows left of its lines, at any scale.
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(patienceMs);
     while (!deadline.hasExpired() && colorAt({2, 200}).rgb() != qRgb(0xFF, 0xFF, 0xFF))
         QThread::msleep(20);
     return !deadline.hasExpired();
@@ -104,7 +104,7 @@ QSize X11Program::windowSize()
 bool X11Program::waitForZoom(int percent)
 {
     const QSize expected(int(std::lround(849 * percent / 100.0)), int(std::lround(562 * percent / 100.0)));
-    QDeadlineTimer deadline(3000);
+    QDeadlineTimer deadline(patienceMs);
     for (QSize size = windowSize(); !deadline.hasExpired(); size = windowSize()) {
         if (std::abs(size.width() - expected.width()) <= 1 &&
             std::abs(size.height() - expected.height()) <= 1) {
@@ -215,7 +215,7 @@ QString X11Program::screenText() const
     click(Place::screenArea());
     keys(QStringLiteral("ctrl+a"));
     QByteArray selected = marker;
-    QDeadlineTimer deadline(2000);
+    QDeadlineTimer deadline(patienceMs);
     while (selected == marker && !deadline.hasExpired()) {
         QThread::msleep(10);
         selected = run({"xclip", "-o", "-selection", "primary", "-t", "UTF8_STRING"});

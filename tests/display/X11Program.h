@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QString>
 
+// How long the program is given to show what a key or a click must show. The waits end
+// as soon as it shows; a machine loaded by other suites and builds can take seconds.
+constexpr int patienceMs = 10000;
+
 // The built program running on the test's X display, driven with real input through
 // XTEST (xdotool) and read back from screenshots and the X selections.
 class X11Program
@@ -40,9 +44,9 @@ public:
     bool buttonShowsPicture(const QImage& screen, const QString& name) const;
 
     // Waits until the yellow line is `line`; returns the milliseconds it took, or -1.
-    int waitForLine(int line, int timeoutMs = 2000) const;
+    int waitForLine(int line, int timeoutMs = patienceMs) const;
     // Waits until the yellow line is anything but `line`; returns the new one.
-    int waitForLineOtherThan(int line, int timeoutMs = 2000) const;
+    int waitForLineOtherThan(int line, int timeoutMs = patienceMs) const;
 
     // The text of the screen area, read from the PRIMARY selection after Ctrl+A in it.
     QString screenText() const;

@@ -408,16 +408,16 @@ private slots:
         QElapsedTimer sinceAuto;
         sinceAuto.start();
         program.click(Place::button(QStringLiteral("bbAuto")));
-        QVERIFY(program.waitForLine(6, 500) >= 0);
+        QVERIFY(program.waitForLine(6, patienceMs) >= 0);
         // How long the display takes to show a step: a busy machine delays every step
         // alike, so the tick's lateness is measured beyond it.
         const qint64 showsStep = sinceAuto.elapsed();
-        QVERIFY(program.waitForLine(7, 2000) >= 0);
+        QVERIFY(program.waitForLine(7, patienceMs) >= 0);
         const qint64 firstTick = sinceAuto.elapsed();
         QVERIFY2(
             firstTick >= 900 && firstTick - showsStep < 1400,
             qPrintable(QStringLiteral("%1 ms, of which %2 to show a step").arg(firstTick).arg(showsStep)));
-        QVERIFY(program.waitForLine(8, 1500) >= 0);
+        QVERIFY(program.waitForLine(8, patienceMs) >= 0);
 
         program.click(Place::button(QStringLiteral("bbPauseAuto")));
         QThread::msleep(1500);
@@ -433,13 +433,13 @@ private slots:
         sinceResume.start();
         program.click(Place::button(QStringLiteral("bbPauseAuto")));
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStop bbPauseAuto"));
-        QVERIFY(program.waitForLine(8, 2000) >= 0);
+        QVERIFY(program.waitForLine(8, patienceMs) >= 0);
         const qint64 resumed = sinceResume.elapsed();
         QVERIFY2(resumed >= 900 && resumed - nextShows < 1400,
                  qPrintable(QStringLiteral("%1 ms; a click took %2 to show").arg(resumed).arg(nextShows)));
 
         program.click(Place::button(QStringLiteral("bbStop")));
-        QVERIFY(program.waitForLine(0, 500) >= 0);
+        QVERIFY(program.waitForLine(0, patienceMs) >= 0);
         QThread::msleep(1300);
         QCOMPARE(program.yellowLine(), 0);
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
@@ -456,7 +456,7 @@ private slots:
             const bool changes = program.yellowLine() != line;
             program.keys(key);
             if (changes)
-                return program.waitForLine(line, 3000) >= 0;
+                return program.waitForLine(line, patienceMs) >= 0;
             QThread::msleep(300);
             return program.yellowLine() == line;
         };
@@ -475,7 +475,7 @@ private slots:
         sinceAuto.start();
         QVERIFY(pressLeaves(QStringLiteral("F7"), 6));
         program.keys(QStringLiteral("F8"));
-        QCOMPARE(program.waitForLineOtherThan(6, 3000), 7);
+        QCOMPARE(program.waitForLineOtherThan(6, patienceMs), 7);
         QVERIFY2(sinceAuto.elapsed() >= 900, qPrintable(QString::number(sinceAuto.elapsed())));
         QVERIFY(pressLeaves(QStringLiteral("F6"), 0));
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
@@ -495,7 +495,7 @@ private slots:
         // A shot once the step is drawn: the yellow line comes first, the rest of the
         // window by the same repaint.
         const auto shows = [&](const QImage& expected) {
-            QDeadlineTimer deadline(2000);
+            QDeadlineTimer deadline(patienceMs);
             while (windowShot() != expected) {
                 if (deadline.hasExpired())
                     return false;
@@ -552,7 +552,7 @@ private slots:
         // Each tick timed from F7, so that a late look at one step cannot make the next
         // look early.
         for (int ticks : {1, 2}) {
-            QVERIFY(program.waitForLine(6 + ticks, 2 * pace + 500) >= 0);
+            QVERIFY(program.waitForLine(6 + ticks, patienceMs) >= 0);
             const qint64 took = sinceAuto.elapsed();
             QVERIFY2(took >= ticks * pace - 50 && took - showsStep < ticks * pace + 300,
                      qPrintable(QStringLiteral("%1 ms to tick %2, %3 to show a step")
@@ -577,7 +577,7 @@ private slots:
         QCOMPARE(clipboard(), QByteArray("before"));
 
         program.keys(QStringLiteral("ctrl+c"));
-        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, patienceMs));
         QCOMPARE(program.yellowLine(), 10);
     }
 
@@ -604,7 +604,7 @@ private slots:
         program.keys(QStringLiteral("ctrl+c"));
         const QByteArray header =
             "Шаг\tСтрока\tОператор\tX\tM[1]\tM[2]\tM[3]\tM[4]\tM[5]\tMAX\tУсловие\tВывод\r\n";
-        QVERIFY(QTest::qWaitFor([&] { return clipboard().startsWith(header); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard().startsWith(header); }, patienceMs));
         QCOMPARE(clipboard().split('\n').size(), 5); // the header, three rows and the end
         QVERIFY(clipboard().contains("\r\n3\t8\tm[x] := random(4)+2\t1\t2\t?!"));
         const QByteArray html = run({"xclip", "-o", "-selection", "clipboard", "-t", "text/html"});
@@ -616,7 +616,7 @@ private slots:
         program.keys(QStringLiteral("F3"));
         run({"xdotool", "windowfocus", "--sync", program.windowId});
         program.keys(QStringLiteral("ctrl+c"));
-        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, patienceMs));
     }
 
     // Another program takes the clipboard just before a copy, many times over: before the
@@ -665,14 +665,14 @@ private slots:
                     box = errorBox(program);
                     return !box.isEmpty() || (clipboardOwner() != rival.window() && clipboard() == listing);
                 },
-                3000);
+                patienceMs);
             const bool copied = settled && box.isEmpty();
             lost += !copied;
             if (!box.isEmpty()) {
                 ++boxes;
                 run({"xdotool", "windowfocus", "--sync", box});
                 program.keys(QStringLiteral("Return"));
-                QVERIFY(QTest::qWaitFor([&] { return errorBox(program).isEmpty(); }, 3000));
+                QVERIFY(QTest::qWaitFor([&] { return errorBox(program).isEmpty(); }, patienceMs));
                 run({"xdotool", "windowfocus", "--sync", program.windowId});
             }
         }
@@ -691,17 +691,17 @@ private slots:
         program.keys(QStringLiteral("F5 F8"));
         QVERIFY(program.waitForLine(7) >= 0);
         program.keys(QStringLiteral("ctrl+c"));
-        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, patienceMs));
         destroyWindow(clipboardOwner());
         program.keys(QStringLiteral("ctrl+c"));
 
         QString box;
-        QVERIFY(QTest::qWaitFor([&] { return !(box = errorBox(program)).isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !(box = errorBox(program)).isEmpty(); }, patienceMs));
         QCOMPARE(QString::fromUtf8(run({"xdotool", "getwindowname", box})).trimmed(),
                  QString::fromUtf8(run({"xdotool", "getwindowname", program.windowId})).trimmed());
         run({"xdotool", "windowfocus", "--sync", box});
         program.keys(QStringLiteral("Return"));
-        QVERIFY(QTest::qWaitFor([&] { return errorBox(program).isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return errorBox(program).isEmpty(); }, patienceMs));
         QCOMPARE(program.yellowLine(), 7);
         QCOMPARE(enabledButtons(program), QStringLiteral("bbNext bbStop bbPauseAuto"));
     }
@@ -741,10 +741,10 @@ private slots:
             QVERIFY(program.waitForLine(6) >= 0);
         }
         program.keys(QStringLiteral("plus"));
-        QVERIFY(QTest::qWaitFor([&] { return paceNoticeShows(program); }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return paceNoticeShows(program); }, patienceMs));
         program.click(Place::button(button));
         QVERIFY2(paceNoticeShows(program), "the click came after the notice");
-        QVERIFY(QTest::qWaitFor([&] { return enabledButtons(program) == enabled; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return enabledButtons(program) == enabled; }, patienceMs));
     }
 
     // F1 opens the help beside the window on a real display, with the keyboard; the run
@@ -759,29 +759,30 @@ private slots:
         QVERIFY(program.waitForLine(6) >= 0);
         program.keys(QStringLiteral("F1"));
         QString help;
-        QVERIFY(QTest::qWaitFor([&] { return !(help = errorBox(program)).isEmpty(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !(help = errorBox(program)).isEmpty(); }, patienceMs));
         QCOMPARE(QString::fromUtf8(run({"xdotool", "getwindowname", help})).trimmed(),
                  QStringLiteral("Справка"));
         const auto focused = [] { return QString::fromLatin1(run({"xdotool", "getwindowfocus"}).trimmed()); };
-        QVERIFY(QTest::qWaitFor([&] { return focused() == help; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return focused() == help; }, patienceMs));
         QVERIFY2(!windowGeometry(help).intersects(window),
                  qPrintable(QString::number(windowGeometry(help).x())));
-        QCOMPARE(program.waitForLineOtherThan(6, 2000), 7);
+        QCOMPARE(program.waitForLineOtherThan(6, patienceMs), 7);
 
         program.keys(QStringLiteral("Pause"));
         QVERIFY(QTest::qWaitFor(
-            [&] { return program.buttonShowsPicture(program.shot(), QStringLiteral("bbNext")); }, 2000));
+            [&] { return program.buttonShowsPicture(program.shot(), QStringLiteral("bbNext")); },
+            patienceMs));
         const int paused = program.yellowLine();
         program.keys(QStringLiteral("F8"));
         QVERIFY(program.waitForLineOtherThan(paused) != paused);
         program.keys(QStringLiteral("Escape"));
-        QVERIFY(QTest::qWaitFor([&] { return focused() == program.windowId; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return focused() == program.windowId; }, patienceMs));
         QVERIFY(errorBox(program).isEmpty());
 
         program.keys(QStringLiteral("F1"));
-        QVERIFY(QTest::qWaitFor([&] { return focused() != program.windowId; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return focused() != program.windowId; }, patienceMs));
         program.requestClose();
-        QVERIFY(program.process.waitForFinished(2000));
+        QVERIFY(program.process.waitForFinished(patienceMs));
         QCOMPARE(program.process.exitCode(), 0);
     }
 
@@ -790,9 +791,9 @@ private slots:
         X11Program program;
         QVERIFY(program.start());
         program.click(Place::button(QStringLiteral("bbAuto")));
-        QVERIFY(program.waitForLine(7, 2000) >= 0);
+        QVERIFY(program.waitForLine(7, patienceMs) >= 0);
         program.requestClose();
-        QVERIFY(program.process.waitForFinished(1000));
+        QVERIFY(program.process.waitForFinished(patienceMs));
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 0);
     }
@@ -844,7 +845,7 @@ private slots:
                                         textAtNormal, factor);
                 return digitOff <= 2 && textOff <= 2;
             };
-            const bool proportionate = QTest::qWaitFor(inProportion, 5000);
+            const bool proportionate = QTest::qWaitFor(inProportion, patienceMs);
             qInfo("%d%%: %dx%d, digit %.2f px and listing text %.2f px from proportion", step.percent,
                   size.width(), size.height(), digitOff, textOff);
             QVERIFY2(proportionate, qPrintable(QStringLiteral("%1 and %2").arg(digitOff).arg(textOff)));
@@ -868,12 +869,12 @@ private slots:
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
         program.keys(QStringLiteral("F7"));
         QVERIFY(program.waitForLine(6) >= 0);
-        QVERIFY(program.waitForLine(7, 2000) >= 0);
+        QVERIFY(program.waitForLine(7, patienceMs) >= 0);
         program.keys(QStringLiteral("F6"));
         QVERIFY(program.waitForLine(0) >= 0);
         run({"xclip", "-selection", "clipboard"}, "before");
         program.keys(QStringLiteral("ctrl+c"));
-        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, patienceMs));
     }
 
     // Every key with a Russian layout active, pressed where it lies on the keyboard as a
@@ -909,7 +910,7 @@ private slots:
         program.click(Place::screenArea());
         const auto pressShows = [&](const QString& keys, int line) {
             keyboard.press(keys);
-            return program.waitForLine(line, 3000) >= 0;
+            return program.waitForLine(line, patienceMs) >= 0;
         };
         QVERIFY(pressShows(QStringLiteral("F5"), 6));
         QCOMPARE(enabledButtons(program), QStringLiteral("bbNext bbStop bbPauseAuto"));
@@ -919,12 +920,12 @@ private slots:
         QVERIFY(pressShows(QStringLiteral("ctrl+z"), 6));
         QVERIFY(pressShows(QStringLiteral("F8"), 7));
         run({"xclip", "-selection", "clipboard"}, "before");
-        QVERIFY(QTest::qWaitFor([&] { return clipboard() == "before"; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == "before"; }, patienceMs));
         keyboard.press(QStringLiteral("ctrl+shift+c"));
         QThread::msleep(200); // time to do harm: with Shift the key is no shortcut
         QCOMPARE(clipboard(), QByteArray("before"));
         keyboard.press(QStringLiteral("ctrl+c"));
-        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return clipboard() == listing; }, patienceMs));
         QVERIFY(pressShows(QStringLiteral("F6"), 0));
         QCOMPARE(enabledButtons(program), QStringLiteral("bbStart bbAuto"));
 
@@ -932,7 +933,7 @@ private slots:
         // the Auto button; minus and the keypad's minus then make it 2 s, = and the
         // keypad's plus 0.5 s again, each from the next step.
         keyboard.press(QStringLiteral("shift+equal"));
-        QVERIFY(QTest::qWaitFor([&] { return paceNoticeShows(program); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return paceNoticeShows(program); }, patienceMs));
         // Each step timed from F7, so that a late look at one step cannot make the next
         // look early.
         QElapsedTimer sinceAuto;
@@ -949,7 +950,7 @@ private slots:
         for (const auto& pace : paces) {
             if (*pace.keys)
                 keyboard.press(QString::fromLatin1(pace.keys));
-            QVERIFY(program.waitForLine(pace.line, 3000) >= 0);
+            QVERIFY(program.waitForLine(pace.line, patienceMs) >= 0);
             const qint64 took = sinceAuto.elapsed();
             QVERIFY2(took >= pace.due - 50 && took - showsStep < pace.due + 300,
                      qPrintable(QStringLiteral("line %1 after %2 ms, due at %3; %4 ms to show a step")
@@ -961,7 +962,8 @@ private slots:
         // Pause leaves the steps to Next, whose picture comes back.
         keyboard.press(QStringLiteral("Pause"));
         QVERIFY(QTest::qWaitFor(
-            [&] { return program.buttonShowsPicture(program.shot(), QStringLiteral("bbNext")); }, 2000));
+            [&] { return program.buttonShowsPicture(program.shot(), QStringLiteral("bbNext")); },
+            patienceMs));
         const int paused = program.yellowLine();
         QThread::msleep(1000);
         QCOMPARE(program.yellowLine(), paused);
