@@ -16,9 +16,6 @@ for command in cmake ninja g++ Xvfb xdotool xclip xprop strace pgrep dbus-daemon
         exit 1
     }
 done
-# The suites mostly wait on real timers and X servers: twice as many as the cores keep
-# the cores busy.
-test_jobs=$(($(nproc) * 2))
 # Each step says how long it took: where a slow machine spends its time shows in the log.
 timed() {
     local what=$1 started=$SECONDS
@@ -61,22 +58,6 @@ listen() {
 in_background timed "listening with Orca" listen >build/orca.timed 2>&1
 orca=$!
 
-# The suites of one build. Those that time real ticks run one at a time, a step below
-# Orca in priority and above all else; the others, which mostly wait on X servers and
-# timers, run beside them at the lowest priority, with the builds. The timing suites'
-# output follows the others'.
-run_suites() {
-    local folder=$1 timing status=0
-    in_background nice -n 10 ctest --test-dir "$folder" --output-on-failure --no-tests=error -L timing \
-        >"$folder/timing.log" 2>&1
-    timing=$!
-    nice -n 19 ctest --test-dir "$folder" --output-on-failure --no-tests=error -j "$test_jobs" -LE 'timing|orca' ||
-        status=$?
-    wait "$timing" || status=$?
-    cat "$folder/timing.log"
-    return $status
-}
-
 # The sanitizer suites wait longest on their timers, so their build comes first and the
 # other build fills the cores meanwhile, from the start at the lowest priority: it takes
 # the cores whenever the sanitizer build leaves them idle and while the suites wait, and
@@ -97,7 +78,7 @@ timed "the sanitizer build" nice -n 10 cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS="suppressions='$PWD/tests/lsan-qt.supp'" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    timed "the tests under the sanitizers" run_suites build-sanitize
+    timed "the tests under the sanitizers" scripts/run-suites.sh build-sanitize
 wait "$build"
 
 # The package check, mostly lintian's work, at the lowest priority beside the suites,
@@ -110,7 +91,7 @@ check_package() {
 }
 in_background timed "the package check" check_package >build/check-install.timed 2>&1
 package_check=$!
-timed "the tests" run_suites build
+timed "the tests" scripts/run-suites.sh build
 status=0
 wait "$package_check" || status=$?
 cat build/check-install.timed
