@@ -84,6 +84,52 @@ QString metainfoHomepage()
     }
     return {};
 }
+
+// The text of a document of the source tree, e.g. "README.md".
+QString sourceText(const QString& path)
+{
+    QFile file(QStringLiteral(ARRAYMAX_SOURCE "/") + path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The keys a manual page's section of keys lists: the words set in bold after each .TP,
+// a line such as .BR Ctrl+plus ", " Ctrl+= naming two.
+QStringList manualPageKeys(const QString& page, const QString& heading)
+{
+    const QStringList lines = page.split(QLatin1Char('\n'));
+    QStringList keys;
+    const qsizetype section = lines.indexOf(QStringLiteral(".SH ") + heading);
+    for (qsizetype at = section + 1; section >= 0 && at + 1 < lines.size(); ++at) {
+        if (lines[at].startsWith(QLatin1String(".SH ")))
+            break;
+        const QString& named = lines[at + 1];
+        if (lines[at] != QLatin1String(".TP") || !named.startsWith(QLatin1String(".B")))
+            continue;
+        QString words = named.section(QLatin1Char(' '), 1);
+        words.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
+        keys << words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    return keys;
+}
+
+// The keys the README's table for a lesson names in its first column: "Ctrl+Z, Backspace",
+// "минус · плюс (или =)".
+QStringList readmeKeys(const QString& readme)
+{
+    const QStringList lines = readme.split(QLatin1Char('\n'));
+    QStringList keys;
+    const qsizetype heads =
+        lines.indexOf(QStringLiteral("| Клавиша · Key | Кнопка | Что делает | What it does |"));
+    const QRegularExpression word(QStringLiteral("[^\\s·,()]+"));
+    for (qsizetype at = heads + 2; heads >= 0 && at < lines.size() && lines[at].startsWith(QLatin1Char('|'));
+         ++at) {
+        for (const auto& match : word.globalMatch(lines[at].section(QLatin1Char('|'), 1, 1))) {
+            if (match.captured() != QStringLiteral("или"))
+                keys << match.captured();
+        }
+    }
+    return keys;
+}
 } // namespace
 
 // F1 opens the help in a window of its own: what the window shows, every key the window
@@ -192,6 +238,53 @@ private slots:
             bound << QStringList{keyNames(binding), buttons.value(binding.command), binding.does}.join(
                 QStringLiteral(" | "));
         QCOMPARE(keyRows(), bound);
+    }
+
+    // The README and both manual pages list the keys the window takes, as the help does:
+    // every key named, and no key the window does not take (another layout's or keyboard's
+    // key for the same command may be named too).
+    void documentsListEveryKey_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<int>("language");
+        const int russian = int(KeyLanguage::Russian), english = int(KeyLanguage::English);
+        QTest::newRow("README") << readmeKeys(sourceText(QStringLiteral("README.md"))) << russian;
+        QTest::newRow("Russian manual page")
+            << manualPageKeys(sourceText(QStringLiteral("packaging/arraymax.ru.1")),
+                              QStringLiteral("КЛАВИШИ"))
+            << russian;
+        QTest::newRow("English manual page")
+            << manualPageKeys(sourceText(QStringLiteral("packaging/arraymax.1")), QStringLiteral("KEYS"))
+            << english;
+    }
+    void documentsListEveryKey()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(int, language);
+        const auto named = [&](KeyBinding binding, const QKeySequence& key) {
+            binding.keys = {key};
+            return keyNames(binding, KeyLanguage(language));
+        };
+        QStringList missing, taken;
+        for (const KeyBinding& binding : keyBindings()) {
+            for (const QKeySequence& key : binding.keys) {
+                taken << named(binding, key);
+                if (!listed.contains(taken.last()))
+                    missing << taken.last();
+            }
+            for (const QKeySequence& key : binding.alsoKeys)
+                taken << named(binding, key);
+        }
+        QStringList unknown;
+        for (const QString& key : std::as_const(listed)) {
+            if (!taken.contains(key))
+                unknown << key;
+        }
+        QVERIFY(!listed.isEmpty());
+        QVERIFY2(
+            missing.isEmpty() && unknown.isEmpty(),
+            qPrintable(QStringLiteral("not listed: %1; not the window's: %2")
+                           .arg(missing.join(QStringLiteral(", ")), unknown.join(QStringLiteral(", ")))));
     }
 
     // Each key the help names, pressed in the window, does something a user sees or hears,
