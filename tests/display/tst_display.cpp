@@ -908,6 +908,9 @@ private slots:
         X11Program program;
         QVERIFY(program.start());
         program.click(Place::screenArea());
+        // The window zooms under the pointer: left on it, the pointer would come to rest
+        // on a button, whose tooltip may cover the listing.
+        run({"xdotool", "mousemove", "0", "0"});
         const auto pressShows = [&](const QString& keys, int line) {
             keyboard.press(keys);
             return program.waitForLine(line, patienceMs) >= 0;
@@ -980,7 +983,14 @@ private slots:
                 program.waitForZoom(zoom.percent),
                 qPrintable(QStringLiteral("%1: not %2%").arg(QLatin1String(zoom.keys)).arg(zoom.percent)));
         }
-        QVERIFY(program.waitForLine(paused) >= 0);
+        QVERIFY2(
+            program.waitForLine(paused) >= 0,
+            qPrintable(QStringLiteral("line %1 on yellow, %2 when paused; buttons %3; the window at %4,%5")
+                           .arg(program.yellowLine())
+                           .arg(paused)
+                           .arg(enabledButtons(program))
+                           .arg(program.origin.x())
+                           .arg(program.origin.y())));
     }
 };
 
