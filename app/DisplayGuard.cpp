@@ -49,15 +49,15 @@ QString fromEnvironment(const char* variable)
 // environment's, e.g. "DISPLAY=:0, -platform xcb"; empty when nothing names either.
 QString tried()
 {
-    QStringList tried;
+    QStringList named;
     if (commandLineDisplay.isEmpty())
-        tried << fromEnvironment("WAYLAND_DISPLAY") << fromEnvironment("DISPLAY");
+        named << fromEnvironment("WAYLAND_DISPLAY") << fromEnvironment("DISPLAY");
     else
-        tried << fromCommandLine("display", commandLineDisplay);
-    tried << (commandLinePlatform.isEmpty() ? fromEnvironment("QT_QPA_PLATFORM")
+        named << fromCommandLine("display", commandLineDisplay);
+    named << (commandLinePlatform.isEmpty() ? fromEnvironment("QT_QPA_PLATFORM")
                                             : fromCommandLine("platform", commandLinePlatform));
-    tried.removeAll(QString());
-    return tried.join(QStringLiteral(", "));
+    named.removeAll(QString());
+    return named.join(QStringLiteral(", "));
 }
 
 // Qt's own account of the failure: the warnings it gave on the way, else its last word.
@@ -75,14 +75,14 @@ QString qtReason(const QString& fatalText)
 void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        const QString asked = tried();
+        const QString named = tried();
         const QString line =
-            asked.isEmpty()
+            named.isEmpty()
                 ? QStringLiteral("%1: no graphical display could be opened. Start the program in a graphical "
                                  "session (DISPLAY or WAYLAND_DISPLAY must name a running display).")
                       .arg(QLatin1String(programName))
                 : QStringLiteral("%1: the graphical display (%2) could not be used: %3")
-                      .arg(QLatin1String(programName), asked, qtReason(text));
+                      .arg(QLatin1String(programName), named, qtReason(text));
         printMistake(echoed(line, longestLine - 1) + QLatin1Char('\n'));
         std::_Exit(EXIT_FAILURE);
     }
