@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "Echoed.h"
 #include "TextOutput.h"
 #include "window/KeyBindings.h"
 #include "window/ZoomSteps.h"
@@ -49,29 +50,6 @@ void addQtOptions(QCommandLineParser& parser)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-}
-
-// How much of a typed value a mistake repeats.
-constexpr qsizetype typedValueLength = 40;
-
-// A typed value as a mistake repeats it: control and format characters written out as
-// escapes, so that the terminal shows them instead of obeying them, and a long value cut
-// short with an ellipsis.
-QString typed(const QString& value)
-{
-    QString shown;
-    for (const QChar character : value) {
-        const QChar::Category category = character.category();
-        const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format;
-        const QString piece = !hidden ? QString(character)
-                              : character.unicode() < 0x100
-                                  ? QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'))
-                                  : QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
-        if (shown.size() + piece.size() > typedValueLength)
-            return shown + QStringLiteral("…");
-        shown += piece;
-    }
-    return shown;
 }
 
 int answer(const QString& text)
@@ -138,7 +116,7 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments, Ke
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         return refuse(unknown.isEmpty() ? parser.errorText()
-                                        : Words::tr("Unknown option '%1'.").arg(typed(unknown.first())),
+                                        : Words::tr("Unknown option '%1'.").arg(echoed(unknown.first())),
                       parser);
     }
     if (parser.isSet(help))
@@ -147,26 +125,27 @@ std::variant<StartOptions, int> readCommandLine(const QStringList& arguments, Ke
         return answer(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                     QCoreApplication::applicationVersion()));
     if (!parser.positionalArguments().isEmpty())
-        return refuse(Words::tr("unexpected argument '%1'.").arg(typed(parser.positionalArguments().first())),
-                      parser);
+        return refuse(
+            Words::tr("unexpected argument '%1'.").arg(echoed(parser.positionalArguments().first())), parser);
     const std::optional<int> percent = ZoomSteps::stepNamed(parser.value(zoom));
     if (!percent)
         return refuse(Words::tr("--zoom takes %1, not '%2'.")
-                          .arg(ZoomSteps::stepList(orWord), typed(parser.value(zoom))),
+                          .arg(ZoomSteps::stepList(orWord), echoed(parser.value(zoom))),
                       parser);
     const std::optional<Pace::Interval> interval =
         parser.isSet(pace) ? Pace::stepNamed(parser.value(pace)) : Pace::normal;
     if (!interval)
         return refuse(
-            Words::tr("--pace takes %1, not '%2'.").arg(Pace::stepList(orWord), typed(parser.value(pace))),
+            Words::tr("--pace takes %1, not '%2'.").arg(Pace::stepList(orWord), echoed(parser.value(pace))),
             parser);
     std::optional<ChosenValues> chosen;
     if (parser.isSet(values)) {
         chosen = ChosenValues::read(parser.value(values));
         if (!chosen)
             return refuse(
-                Words::tr("--values takes %1, not '%2'.").arg(valuesForm, typed(parser.value(values))),
+                Words::tr("--values takes %1, not '%2'.").arg(valuesForm, echoed(parser.value(values))),
                 parser);
     }
-    return StartOptions{*percent, *interval, chosen};
+    return StartOptions{*percent, *interval, chosen, parser.value(QStringLiteral("display")),
+                        parser.value(QStringLiteral("platform"))};
 }

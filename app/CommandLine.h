@@ -15,6 +15,9 @@ struct StartOptions
     int zoomPercent;
     Pace::Interval pace;
     std::optional<ChosenValues> values; // none for random ones
+    // Qt's -display and -platform, which Qt reads for itself; empty when not given.
+    QString display;
+    QString platform;
 };
 
 // Reads the program's arguments before any display is opened. Qt's own options

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayGuard.h"
 
+#include "Echoed.h"
+#include "TextOutput.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -21,17 +23,40 @@ struct HeldMessage
 };
 
 constexpr const char* programName = "arraymax";
+// The longest the failure line gets, its ellipsis included, whatever Qt's reason repeats
+// of what was typed.
+constexpr qsizetype longestLine = 200;
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
+QString commandLineDisplay;
+QString commandLinePlatform;
 
-// The displays the environment names, e.g. "DISPLAY=:0"; empty when it names none.
-QString namedDisplays()
+// An option of Qt's as the command line gave it, e.g. "-display :1".
+QString fromCommandLine(const char* option, const QString& value)
+{
+    return QStringLiteral("-%1 %2").arg(QLatin1String(option), echoed(value));
+}
+
+// A variable as the environment gives it, e.g. "DISPLAY=:0"; empty when it gives none.
+QString fromEnvironment(const char* variable)
+{
+    if (qEnvironmentVariableIsEmpty(variable))
+        return {};
+    return QStringLiteral("%1=%2").arg(QLatin1String(variable), echoed(qEnvironmentVariable(variable)));
+}
+
+// The displays tried and the platform asked for, the command line's before the
+// environment's, e.g. "DISPLAY=:0, -platform xcb"; empty when nothing names either.
+QString tried()
 {
     QStringList named;
-    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
-        if (!qEnvironmentVariableIsEmpty(variable))
-            named << QStringLiteral("%1=%2").arg(QLatin1String(variable), qEnvironmentVariable(variable));
-    }
+    if (commandLineDisplay.isEmpty())
+        named << fromEnvironment("WAYLAND_DISPLAY") << fromEnvironment("DISPLAY");
+    else
+        named << fromCommandLine("display", commandLineDisplay);
+    named << (commandLinePlatform.isEmpty() ? fromEnvironment("QT_QPA_PLATFORM")
+                                            : fromCommandLine("platform", commandLinePlatform));
+    named.removeAll(QString());
     return named.join(QStringLiteral(", "));
 }
 
@@ -50,23 +75,25 @@ QString qtReason(const QString& fatalText)
 void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        const QString displays = namedDisplays();
-        if (displays.isEmpty())
-            std::fprintf(stderr,
-                         "%s: no graphical display could be opened. Start the program in a graphical "
-                         "session (DISPLAY or WAYLAND_DISPLAY must name a running display).\n",
-                         programName);
-        else
-            std::fprintf(stderr, "%s: the graphical display (%s) could not be used: %s\n", programName,
-                         qPrintable(displays), qPrintable(qtReason(text)));
+        const QString named = tried();
+        const QString line =
+            named.isEmpty()
+                ? QStringLiteral("%1: no graphical display could be opened. Start the program in a graphical "
+                                 "session (DISPLAY or WAYLAND_DISPLAY must name a running display).")
+                      .arg(QLatin1String(programName))
+                : QStringLiteral("%1: the graphical display (%2) could not be used: %3")
+                      .arg(QLatin1String(programName), named, qtReason(text));
+        printMistake(echoed(line, longestLine - 1) + QLatin1Char('\n'));
         std::_Exit(EXIT_FAILURE);
     }
     heldMessages.append({type, context.file, context.line, context.function, context.category, text});
 }
 } // namespace
 
-DisplayGuard::DisplayGuard()
+DisplayGuard::DisplayGuard(const QString& display, const QString& platform)
 {
+    commandLineDisplay = display;
+    commandLinePlatform = platform;
     previousHandler = qInstallMessageHandler(holdOrExit);
 }
 

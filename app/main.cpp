@@ -65,15 +65,15 @@ int main(int argc, char* argv[])
     const std::variant<StartOptions, int> options = readCommandLineWithoutDisplay(argc, argv);
     if (const int* exitStatus = std::get_if<int>(&options))
         return *exitStatus;
+    const StartOptions& asked = std::get<StartOptions>(options);
     leaveSessionBusAlone();
-    std::optional<DisplayGuard> guard{std::in_place};
+    std::optional<DisplayGuard> guard{std::in_place, asked.display, asked.platform};
     QApplication application(argc, argv);
     guard.reset();
     QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYMAX_APP_ID));
     setUpLook();
     sayQtsWordsInRussian();
-    const StartOptions& asked = std::get<StartOptions>(options);
     MainWindow window(clockSeededRandom(), asked.pace, asked.values);
 #ifdef Q_OS_WIN
     useDialogFrame(window);

@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds everything with warnings as errors and runs every
-# test: the normal build, the installed program and its .deb, and the same suites
-# built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the sources' format, builds everything with warnings
+# as errors and runs every test: the normal build, the installed program and its .deb,
+# and the same suites built with AddressSanitizer and UndefinedBehaviorSanitizer.
+#   scripts/test.sh            everything
+#   scripts/test.sh --quick    the format, the normal build and its headless and offscreen
+#                              suites, each once: no display, Orca, sanitizers or package
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+"") quick=false ;;
+--quick) quick=true ;;
+*)
+    echo "usage: scripts/test.sh [--quick]" >&2
+    exit 2
+    ;;
+esac
 
 scripts/install-deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt)
 # The commands the suites and checks call: a package missing from the lists is named here,
 # not somewhere deep in a suite's output.
-for command in cmake ninja g++ Xvfb xdotool xclip xprop strace pgrep dbus-daemon dbus-send \
-    desktop-file-validate appstreamcli hardening-check lintian dpkg-deb man; do
+for command in cmake ninja g++ git clang-format Xvfb xdotool xclip xprop strace pgrep dbus-daemon \
+    dbus-send desktop-file-validate appstreamcli hardening-check lintian dpkg-deb man; do
     command -v "$command" >/dev/null || {
         echo "test.sh: the command '$command' is missing: its package belongs in scripts/build-packages.txt or test-packages.txt" >&2
         exit 1
@@ -39,7 +50,17 @@ stop_background() {
 trap stop_background EXIT
 trap 'exit 130' INT TERM
 
+timed "the format check" scripts/check-format.sh
 cmake --preset test >/dev/null
+# The suites once each, as they stand: their runs again beside the help, at 150 % and
+# beside the trace table (label surroundings) are the whole command's, as are the display
+# suites with Orca's.
+if $quick; then
+    timed "the build" cmake --build build
+    timed "the tests" scripts/run-suites.sh build display surroundings
+    echo "test.sh: --quick took $SECONDS s in all"
+    exit
+fi
 cmake --preset sanitize >/dev/null
 
 # Orca listens to the program in four scenes side by side, each at most 3 minutes, mostly

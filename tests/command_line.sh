@@ -164,4 +164,45 @@ else
     echo "FAIL arraymax -platform missingplugin: $line"
     failures=$((failures + 1))
 fi
+
+# Where no display opens, the one line names the display tried (-display's, else the
+# environment's) and the platform asked for, with what was typed escaped and cut as in
+# a mistake, the whole line at most 200 characters, Qt's reason included. Each triple:
+# the DISPLAY the program starts with (none for unset), one argument and its value, what
+# the line holds.
+long=$(printf 'p%.0s' $(seq 5000))
+display_lines=(
+    none "-platform"$'\n'$'\e[31mx' "(-platform \\x1b[31mx) could not be used: "
+    :706 "-platform"$'\n'$'\e[31mx' "(DISPLAY=:706, -platform \\x1b[31mx) could not be used: "
+    none "-display"$'\n'$':9\e]0;x\a' "(-display :9\\x1b]0;x\\x07) could not be used: "
+    :706 "-display"$'\n'$':9\e]0;x\a' "(-display :9\\x1b]0;x\\x07) could not be used: "
+    none "-platform"$'\n'"$long" "(-platform ${long:0:40}…) could not be used: "
+    :706 "-platform"$'\n'"$long" "(DISPLAY=:706, -platform ${long:0:40}…) could not be used: "
+    none "-display"$'\n'":999" "(-display :999) could not be used: "
+    :706 "-display"$'\n'":999" "(-display :999) could not be used: "
+    none "-platform"$'\n'"nonexistent" "(-platform nonexistent) could not be used: "
+)
+for ((i = 0; i < ${#display_lines[@]}; i += 3)); do
+    display=${display_lines[i]}
+    mapfile -t words <<<"${display_lines[i + 1]}"
+    expected=${display_lines[i + 2]}
+    [ "$display" = none ] && environment=(-u DISPLAY) || environment=("DISPLAY=$display")
+    output=$(timeout 10 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" "$program" "${words[@]}" 2>&1)
+    status=$?
+    shown="DISPLAY=$display arraymax ${words[0]} $(printf %q "${words[1]:0:50}")"
+    problem=""
+    [ "$status" -eq 1 ] || problem="exit status $status, expected 1"
+    [ -z "$problem" ] && [ "$(printf '%s\n' "$output" | wc -l)" -ne 1 ] && problem="not one line"
+    [ -z "$problem" ] && [ "${#output}" -gt 200 ] && problem="${#output} characters"
+    [ -z "$problem" ] && [[ $output == *[[:cntrl:]]* ]] && problem="a control character"
+    [ -z "$problem" ] && [[ $output != "arraymax: the graphical display $expected"* ]] &&
+        problem="the line does not begin: arraymax: the graphical display $expected"
+    if [ -n "$problem" ]; then
+        echo "FAIL $shown: $problem"
+        printf '    %q\n' "${output:0:300}"
+        failures=$((failures + 1))
+    else
+        echo "ok   $shown"
+    fi
+done
 exit $((failures > 0))

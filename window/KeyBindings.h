@@ -32,8 +32,10 @@ struct KeyBinding
     WindowCommand command;
     QList<QKeySequence> keys;     // named wherever the keys are listed
     QList<QKeySequence> alsoKeys; // the same key as another layout or keyboard gives it, unnamed
-    QString does; // in words, as a tooltip begins: "Выполнить следующий оператор"
-    const char* summary; // in English, for the command line's help: "run the next statement"
+    // in words, as a tooltip begins: "Выполнить следующий оператор"
+    QString does;
+    // in English, for the command line's help: "run the next statement"
+    const char* summary;
 };
 
 // The language keys are named in: the window's, or the command line's English.

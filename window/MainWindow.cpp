@@ -193,9 +193,10 @@ OutputScreen* MainWindow::createScreen(QWidget* variables)
 
 void MainWindow::createButtons(QWidget* commandBar)
 {
+    using ButtonField = PictureButton* MainWindow::*;
     struct Button
     {
-        PictureButton* MainWindow::*field;
+        ButtonField field;
         const char* name;
         const char* caption;
         const char* picture;
