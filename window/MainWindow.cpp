@@ -14,11 +14,11 @@
 #include "widgets/Colors.h"
 #include "widgets/EmbossedLabel.h"
 #include "widgets/FocusRules.h"
+#include "widgets/ImageButton.h"
 #include "widgets/LabelColors.h"
 #include "widgets/Look.h"
 #include "widgets/OutputScreen.h"
 #include "widgets/PanelRole.h"
-#include "widgets/PictureButton.h"
 #include "widgets/StepTimer.h"
 #include "widgets/WindowsMetrics.h"
 
@@ -195,10 +195,10 @@ void MainWindow::createButtons(QWidget* commandBar)
 {
     struct Button
     {
-        PictureButton* MainWindow::*field;
+        ImageButton* MainWindow::*field;
         const char* name;
         const char* caption;
-        const char* picture;
+        const char* image;
         QRect place;
         // Its own command first, then the keys' commands that belong with it.
         QList<WindowCommand> commands;
@@ -239,9 +239,9 @@ void MainWindow::createButtons(QWidget* commandBar)
          &Run::pause},
     };
     for (const Button& button : buttons) {
-        auto* created = named(new PictureButton(QString::fromUtf8(button.caption),
-                                                QString::fromUtf8(button.picture), commandBar),
-                              QString::fromUtf8(button.name));
+        auto* created = named(
+            new ImageButton(QString::fromUtf8(button.caption), QString::fromUtf8(button.image), commandBar),
+            QString::fromUtf8(button.name));
         created->setGeometry(button.place);
         created->setToolTip(buttonToolTip(button.commands));
         created->setAccessibleDescription(buttonDescription(button.commands));

@@ -14,7 +14,7 @@
 class BriefNotice;
 class HelpWindow;
 class OutputScreen;
-class PictureButton;
+class ImageButton;
 class StepTimer;
 class TraceWindow;
 class Zoom;
@@ -67,11 +67,11 @@ private:
     Run run;
     std::unique_ptr<PictureView> view;
     StepTimer* stepTimer = nullptr;
-    PictureButton* startButton = nullptr;
-    PictureButton* nextButton = nullptr;
-    PictureButton* stopButton = nullptr;
-    PictureButton* autoButton = nullptr;
-    PictureButton* pauseButton = nullptr;
+    ImageButton* startButton = nullptr;
+    ImageButton* nextButton = nullptr;
+    ImageButton* stopButton = nullptr;
+    ImageButton* autoButton = nullptr;
+    ImageButton* pauseButton = nullptr;
     BriefNotice* paceNotice = nullptr;
     std::unique_ptr<Zoom> zoom;
     QList<ButtonCommand> buttonCommands;
