@@ -120,7 +120,7 @@ MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace, const std::o
     paceNotice->setText(run.pace().description());
 
     stepTimer = named(new StepTimer(this), QStringLiteral("Timer1"));
-    stepTimer->setInterval(run.pace().interval());
+    followPace();
     connect(stepTimer, &StepTimer::timeout, this, &MainWindow::stepOnTick);
 
     shown.screen->setFocus();
@@ -418,11 +418,18 @@ void MainWindow::changePace(void (Pace::*change)())
 {
     Pace& pace = run.pace();
     (pace.*change)();
-    stepTimer->setInterval(pace.interval());
+    followPace();
     paceNotice->showFor(pace.description(), paceShownFor);
     describePace();
     tellHelp();
     announce(this, pace.announcement());
+}
+
+// The run holds the pace; the timer takes its interval from it here alone, at the start
+// and after every change.
+void MainWindow::followPace()
+{
+    stepTimer->setInterval(run.pace().interval());
 }
 
 void MainWindow::stepOnTick()

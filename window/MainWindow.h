@@ -51,6 +51,7 @@ private:
     void stepOnTick();
     void enableButtons();
     void changePace(void (Pace::*change)());
+    void followPace();
     void zoomBy(void (Zoom::*step)());
     void openHelp();
     // The help shows the pace and the zoom as they are now.
