@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pace.h"
 
+#include "NamedSteps.h"
+
 #include <QLocale>
-#include <QStringList>
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 #include <iterator>
 
 namespace {
@@ -38,25 +38,16 @@ Pace::Pace(Interval start) : current(std::find(std::begin(steps), std::end(steps
 
 std::optional<Pace::Interval> Pace::stepNamed(const QString& seconds)
 {
-    bool number = false;
-    const double value = QLocale::c().toDouble(seconds, &number);
-    if (!number)
-        return std::nullopt;
-    const auto named = std::find_if(std::begin(steps), std::end(steps), [value](Interval step) {
-        return std::abs(value * 1000.0 - double(step.count())) < 1e-6;
-    });
-    if (named == std::end(steps))
-        return std::nullopt;
-    return *named;
+    return NamedSteps::stepNamed(
+        steps, seconds,
+        [](const QString& text, bool* number) { return QLocale::c().toDouble(text, number) * 1000.0; },
+        [](Interval step) { return step.count(); });
 }
 
 QString Pace::stepList(const QString& orWord)
 {
-    QStringList names;
-    for (Interval step : steps)
-        names << QLocale::c().toString(double(step.count()) / 1000.0);
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + orWord + last;
+    return NamedSteps::stepList(
+        steps, [](Interval step) { return QLocale::c().toString(double(step.count()) / 1000.0); }, orWord);
 }
 
 void Pace::slower()

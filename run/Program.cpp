@@ -92,7 +92,7 @@ Program::Program(RandomDraw draw) : random(std::move(draw)) {}
 
 void Program::restart()
 {
-    nextStep = 0;
+    nextStep = Step::Randomize;
     ended = false;
 }
 
@@ -100,85 +100,85 @@ Picture Program::step()
 {
     shown.written.clear();
     switch (nextStep) {
-    case 0: // randomize
+    case Step::Randomize: // randomize
         write(ScreenWrite::Clear);
         std::fill(m.begin(), m.end(), 0);
         highlightCell(0, Access::None);
         highlightLine(6);
         tell(byHandOnly(runBegins, runBegins));
-        nextStep = 1;
+        nextStep = Step::StartFilling;
         break;
-    case 1: // for x := 1 to 5 do, filling
+    case Step::StartFilling: // for x := 1 to 5 do, filling
         highlightLine(7);
         markLoopLines({7, 8});
         assignX(1);
         tell(loopStep(fillingLoop, fillingOver));
-        nextStep = 2;
+        nextStep = Step::DrawCell;
         break;
-    case 2: // m[x] := random(4)+2
+    case Step::DrawCell: // m[x] := random(4)+2
         highlightLine(8);
         m[x] = random(4) + 2;
         shown.cells[x].value = m[x];
         shown.x.access = Access::None;
         highlightCell(x, Access::Written);
         tell(drawnAtRandom(x, m[x]));
-        nextStep = 3;
+        nextStep = Step::NextCellToFill;
         break;
-    case 3: // next x of the filling loop
+    case Step::NextCellToFill: // next x of the filling loop
         highlightLine(7);
         assignX(x + 1);
         highlightCell(0, Access::None);
         tell(loopStep(fillingLoop, fillingOver));
-        nextStep = x > Cells ? 4 : 2;
+        nextStep = x > Cells ? Step::StartWriting : Step::DrawCell;
         break;
-    case 4: // for x := 1 to 5 do, writing
+    case Step::StartWriting: // for x := 1 to 5 do, writing
         highlightLine(9);
         markLoopLines({9, 10});
         assignX(1);
         tell(loopStep(writingLoop, writingOver));
-        nextStep = 5;
+        nextStep = Step::WriteCell;
         break;
-    case 5: // write(m[x]:5)
+    case Step::WriteCell: // write(m[x]:5)
         write(ScreenWrite::AppendToLastLine, writeWidth5(m[x]));
         shown.x.access = Access::None;
         highlightCell(x, Access::Read);
         highlightLine(10);
         tell(byHandOnly(cellWritten.arg(x).arg(m[x]), valueWritten.arg(m[x])));
-        nextStep = 6;
+        nextStep = Step::NextCellToWrite;
         break;
-    case 6: // next x of the writing loop
+    case Step::NextCellToWrite: // next x of the writing loop
         assignX(x + 1);
         highlightLine(9);
         highlightCell(0, Access::None);
         tell(loopStep(writingLoop, writingOver));
-        nextStep = x > Cells ? 7 : 5;
+        nextStep = x > Cells ? Step::EndLine : Step::WriteCell;
         break;
-    case 7: // writeln
+    case Step::EndLine: // writeln
         highlightLine(11);
         markLoopLines({});
         shown.x.access = Access::None;
         tell(byHandOnly(lineEnded, lineEnded));
-        nextStep = 8;
+        nextStep = Step::TakeFirstAsMaximum;
         break;
-    case 8: // max := m[1]
+    case Step::TakeFirstAsMaximum: // max := m[1]
         highlightLine(12);
         max = m[1];
         shown.max.value = max;
         shown.max.access = Access::Written;
         highlightCell(1, Access::Read);
         tell(maximumTaken(1, max));
-        nextStep = 9;
+        nextStep = Step::StartSearch;
         break;
-    case 9: // for x := 2 to 5 do
+    case Step::StartSearch: // for x := 2 to 5 do
         highlightLine(13);
         markLoopLines({13, 14, 15});
         highlightCell(0, Access::None);
         shown.max.access = Access::None;
         assignX(2);
         tell(loopStep(searchLoop, searchOver));
-        nextStep = 10;
+        nextStep = Step::CompareWithMaximum;
         break;
-    case 10: // if m[x] > max then
+    case Step::CompareWithMaximum: // if m[x] > max then
         highlightLine(14);
         highlightCell(x, Access::Read);
         shown.x.access = Access::None;
@@ -187,40 +187,40 @@ Picture Program::step()
         if (m[x] > max) {
             shown.inks[14] = LineInk::ConditionTrue;
             tell(upToNormalPace(cellGreater.arg(x), greater.arg(m[x]).arg(max)));
-            nextStep = 11;
+            nextStep = Step::TakeCellAsMaximum;
         } else {
             shown.inks[14] = LineInk::ConditionFalse;
             tell(upToNormalPace(cellNotGreater.arg(x), notGreater.arg(m[x]).arg(max)));
-            nextStep = 12;
+            nextStep = Step::NextCellToCompare;
         }
         break;
-    case 11: // max := m[x]
+    case Step::TakeCellAsMaximum: // max := m[x]
         highlightLine(15);
         max = m[x];
         shown.max.value = max;
         shown.max.access = Access::Written;
         tell(maximumTaken(x, max));
-        nextStep = 12;
+        nextStep = Step::NextCellToCompare;
         break;
-    case 12: // next x of the search loop
+    case Step::NextCellToCompare: // next x of the search loop
         highlightLine(13);
         markLoopLines({13, 14, 15});
         assignX(x + 1);
         highlightCell(0, Access::None);
         shown.max.access = Access::None;
         tell(loopStep(searchLoop, searchOver));
-        nextStep = x > Cells ? 13 : 10;
+        nextStep = x > Cells ? Step::WriteMaximum : Step::CompareWithMaximum;
         break;
-    case 13: // writeln('Максимум = ', max)
+    case Step::WriteMaximum: // writeln('Максимум = ', max)
         highlightLine(16);
         markLoopLines({});
         shown.x.access = Access::None;
         shown.max.access = Access::Read;
         write(ScreenWrite::AddLine, maximumLine.arg(max));
         tell(byHandOnly(maximumWritten.arg(max), maximumWritten.arg(max)));
-        nextStep = 14;
+        nextStep = Step::EndProgram;
         break;
-    case 14: // end of the program
+    case Step::EndProgram: // end of the program
         end();
         tell(shorterAfterHeard(atEveryPace(runFinished.arg(max)), runFinishedAfterMaximum));
         break;
@@ -233,7 +233,7 @@ Picture Program::end()
     shown = Picture();
     write(ScreenWrite::AddLine, endMessage);
     tell(atEveryPace(runStopped));
-    nextStep = 0;
+    nextStep = Step::Randomize;
     ended = true;
     return shown;
 }

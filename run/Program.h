@@ -25,6 +25,26 @@ public:
     const Picture& picture() const { return shown; }
 
 private:
+    // The table's steps, a statement each in the order a run first meets them; a loop's
+    // head and its next x are steps of their own.
+    enum class Step {
+        Randomize,
+        StartFilling,
+        DrawCell,
+        NextCellToFill,
+        StartWriting,
+        WriteCell,
+        NextCellToWrite,
+        EndLine,
+        TakeFirstAsMaximum,
+        StartSearch,
+        CompareWithMaximum,
+        TakeCellAsMaximum,
+        NextCellToCompare,
+        WriteMaximum,
+        EndProgram,
+    };
+
     // x := value, shown in its box as just written.
     void assignX(int value);
     void highlightLine(int line);
@@ -37,7 +57,7 @@ private:
     RandomDraw random;
     Picture shown;
     bool ended = false;
-    int nextStep = 0;
+    Step nextStep = Step::Randomize;
     PascalArray<int, 1, Cells> m;
     int x = 0;
     int max = 0;

@@ -89,7 +89,7 @@ inside() {
     # Installing and building take about ten minutes on 2 cores; three times that is a hang.
     local deadline=$((SECONDS + 1800))
     while kill -0 "$program" 2>/dev/null && ((SECONDS < deadline)); do
-        # By its class: xdotool's name match fails on Qt 6.4's Cyrillic titles.
+        # By its class. Debian12: xdotool's name match fails on Qt 6.4's Cyrillic titles.
         if DISPLAY=:1 xdotool search --onlyvisible --classname '^arraymax$' >/dev/null 2>&1; then
             shown=yes
             break

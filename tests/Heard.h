@@ -19,6 +19,7 @@
 // events of the window's element (events reach the handler only while accessibility is
 // active, which the offscreen platform never makes it by itself). Qt 6.8's announcements
 // reach only a screen reader's bus (tst_announcements hears them): there it hears nothing.
+// Debian12: it hears Qt 6.4 alone.
 class Heard : public QObject
 {
 public:

@@ -21,7 +21,7 @@ inline int pixelsOf(const QImage& image, const QColor& color)
     return pixelsOf(image, image.rect(), [&](QColor c) { return c.rgb() == color.rgb(); });
 }
 
-// The dark grey of the buttons' pictures.
+// The dark grey of the buttons' images.
 inline bool darkGrey(QColor color)
 {
     return color.red() == color.green() && color.green() == color.blue() && color.red() < 0x80;

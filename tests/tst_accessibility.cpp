@@ -45,7 +45,7 @@ private slots:
     }
     void runNotifiesEachSentence()
     {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) // Debian12: Qt 6.4's sentences alone are seen here
         QSKIP("Qt 6.8 announces without a notification to see here");
 #else
         QFETCH(QString, button);
@@ -141,7 +141,7 @@ private slots:
     }
     void keysAreAnswered()
     {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) // Debian12: Qt 6.4's sentences alone are seen here
         QSKIP("Qt 6.8 announces without a notification to see here");
 #else
         QFETCH(QStringList, keys);
@@ -176,7 +176,7 @@ private slots:
     }
     void copyToldOnlyWhenCopied()
     {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) // Debian12: Qt 6.4's sentences alone are seen here
         QSKIP("Qt 6.8 announces without a notification to see here");
 #else
         QFETCH(int, claimsBeaten);

@@ -487,7 +487,7 @@ private slots:
         QVERIFY(text->state().readOnly);
         QVERIFY(text->textInterface());
         QCOMPARE(text->text(QAccessible::Name), helpTitle);
-        // Qt 6.8's announcements reach only a screen reader's bus (tst_announcements).
+        // Debian12: Qt 6.8's announcements reach only a screen reader's bus (tst_announcements).
         if (Heard::hears)
             QCOMPARE(heard.sentences,
                      QStringList{QStringLiteral("Справка открыта. Escape или F1 закрывают справку.")});

@@ -2,8 +2,8 @@
 #include <QImage>
 #include <QTest>
 
-// Every size of the application icon shows the same monitor as the 48 px picture:
-// each is compared with the 48 px picture brought to its size (or brought to 48 px).
+// Every size of the application icon shows the same monitor as the 48 px image:
+// each is compared with the 48 px image brought to its size (or brought to 48 px).
 class IconTest : public QObject
 {
     Q_OBJECT
@@ -15,7 +15,7 @@ private:
             .convertToFormat(QImage::Format_ARGB32);
     }
 
-    // Mean difference of two equally sized pictures laid on white, 0 to 255 a channel.
+    // Mean difference of two equally sized images laid on white, 0 to 255 a channel.
     static double meanDifference(const QImage& a, const QImage& b)
     {
         const auto onWhite = [](QRgb pixel, int channel) {
@@ -46,15 +46,15 @@ private slots:
     {
         QFETCH(int, size);
         constexpr int reference = 48;
-        const QImage picture = icon(size);
-        QCOMPARE(picture.size(), QSize(size, size));
+        const QImage image = icon(size);
+        QCOMPARE(image.size(), QSize(size, size));
         const QImage model = icon(reference);
         // A drawing scaled wrongly differs by about 70; sound sizes by 3 to 10.
         const double difference =
-            size < reference ? meanDifference(picture, model.scaled(size, size, Qt::IgnoreAspectRatio,
-                                                                    Qt::SmoothTransformation))
-                             : meanDifference(picture.scaled(reference, reference, Qt::IgnoreAspectRatio,
-                                                             Qt::SmoothTransformation),
+            size < reference ? meanDifference(image, model.scaled(size, size, Qt::IgnoreAspectRatio,
+                                                                  Qt::SmoothTransformation))
+                             : meanDifference(image.scaled(reference, reference, Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation),
                                               model);
         QVERIFY2(difference < 20, qPrintable(QString::number(difference)));
     }

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTest>
 
-// The program's own look, whatever the desktop's, and pictures read by their named format.
+// The program's own look, whatever the desktop's, and images read by their named format.
 class LookTest : public QObject
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ private slots:
         QCOMPARE(palette.color(QPalette::WindowText), QColor(Qt::black));
     }
 
-    // Qt reads a picture of a named built-in format itself; guessing the format would
+    // Qt reads an image of a named built-in format itself; guessing the format would
     // load the image plugins (gif, ico, jpeg, ...) to ask each of them.
     void imageIsReadWithNoPluginLoaded()
     {

@@ -367,7 +367,7 @@ private slots:
         if (!chosenBefore.isEmpty())
             typeValues(openValues(window), chosenBefore);
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) // Debian12: Qt 6.4's sentences are heard here
         Heard heard;
 #endif
         QDialog* dialog = openValues(window);
@@ -389,7 +389,7 @@ private slots:
             pressKey(dialog, Qt::Key_Escape);
         }
         QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) // Debian12: Qt 6.4's sentences are heard here
         QCOMPARE(heard.takeSentences(), told);
 #endif
         if (!told.isEmpty())

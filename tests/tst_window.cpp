@@ -256,15 +256,15 @@ private slots:
         }
     }
 
-    // A disabled button keeps its caption in place and shows no picture.
-    void disabledButtonHidesPicture()
+    // A disabled button keeps its caption in place and shows no image.
+    void disabledButtonHidesImage()
     {
         WindowDriver window;
-        const QRect picture(8, 9, 30, 26);
+        const QRect imageArea(8, 9, 30, 26);
         const QImage enabled = window.button(QStringLiteral("bbStart"))->grab().toImage();
         const QImage disabled = window.button(QStringLiteral("bbNext"))->grab().toImage();
-        QVERIFY(pixelsOf(enabled, picture, darkGrey) > 200);
-        QCOMPARE(pixelsOf(disabled, picture, darkGrey), 0);
+        QVERIFY(pixelsOf(enabled, imageArea, darkGrey) > 200);
+        QCOMPARE(pixelsOf(disabled, imageArea, darkGrey), 0);
         QCOMPARE(pixelsOf(enabled, QColor(Qt::magenta)), 0);
     }
 

@@ -16,12 +16,13 @@ void announce(QWidget* window, const QString& sentence)
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
 #elif defined(Q_OS_WIN)
-    // Qt 6.4's UI Automation raises a string value change as a notification event of the
-    // window (kind Other, processing ImportantMostRecent: a newer sentence replaces an
-    // unspoken older one), which NVDA and Narrator speak wherever the focus is.
+    // Debian12: Qt 6.4's UI Automation raises a string value change as a notification
+    // event of the window (kind Other, processing ImportantMostRecent: a newer sentence
+    // replaces an unspoken older one), which NVDA and Narrator speak wherever the focus is.
     QAccessibleValueChangeEvent event(window, sentence);
     QAccessible::updateAccessibility(&event);
 #else
+    // Debian12: Qt 6.4's stand-in on Linux, which Orca 43 speaks.
     auto* notification = window->findChild<Notification*>(QString(), Qt::FindDirectChildrenOnly);
     if (!notification)
         notification = new Notification(window);

@@ -9,11 +9,11 @@ namespace {
 constexpr std::chrono::milliseconds defaultInterval = 1000ms;
 }
 
-StepTimer::StepTimer(QObject* parent) : QObject(parent), m_timer(this), m_interval(defaultInterval)
+StepTimer::StepTimer(QObject* parent) : QObject(parent), systemTimer(this), stepInterval(defaultInterval)
 {
     // A coarse timer may fire up to 5% early; the pace must never be early.
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &StepTimer::tick);
+    systemTimer.setTimerType(Qt::PreciseTimer);
+    connect(&systemTimer, &QTimer::timeout, this, &StepTimer::tick);
 }
 
 void StepTimer::setEnabled(bool enabled)
@@ -21,10 +21,10 @@ void StepTimer::setEnabled(bool enabled)
     if (enabled == this->enabled())
         return;
     if (enabled) {
-        m_timer.start(m_interval);
-        m_waited.start();
+        systemTimer.start(stepInterval);
+        waited.start();
     } else {
-        m_timer.stop();
+        systemTimer.stop();
     }
 }
 
@@ -35,16 +35,16 @@ std::chrono::milliseconds StepTimer::remaining() const
 {
     if (!enabled())
         return -1ms;
-    return std::max(m_interval - std::chrono::milliseconds(m_waited.elapsed()), 0ms);
+    return std::max(stepInterval - std::chrono::milliseconds(waited.elapsed()), 0ms);
 }
 
 // The moved wait never ends early; a wait whose new end has passed ends at once, with one
 // tick.
 void StepTimer::setInterval(std::chrono::milliseconds interval)
 {
-    m_interval = interval;
+    stepInterval = interval;
     if (enabled())
-        m_timer.start(remaining());
+        systemTimer.start(remaining());
 }
 
 // The system's timer counts in its own ticks: on Windows it may end a wait a fraction
@@ -54,10 +54,10 @@ void StepTimer::setInterval(std::chrono::milliseconds interval)
 void StepTimer::tick()
 {
     if (const auto left = remaining(); left > 0ms) {
-        m_timer.start(left);
+        systemTimer.start(left);
         return;
     }
-    m_timer.start(m_interval);
-    m_waited.start();
+    systemTimer.start(stepInterval);
+    waited.start();
     emit timeout();
 }

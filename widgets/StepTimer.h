@@ -16,9 +16,9 @@ class StepTimer : public QObject
 public:
     explicit StepTimer(QObject* parent);
 
-    bool enabled() const { return m_timer.isActive(); }
+    bool enabled() const { return systemTimer.isActive(); }
     void setEnabled(bool enabled);
-    int interval() const { return int(m_interval.count()); }
+    int interval() const { return int(stepInterval.count()); }
     void setInterval(std::chrono::milliseconds interval);
     std::chrono::milliseconds remaining() const;
 
@@ -28,7 +28,7 @@ signals:
 private:
     void tick();
 
-    QTimer m_timer;
-    std::chrono::milliseconds m_interval;
-    QElapsedTimer m_waited;
+    QTimer systemTimer;
+    std::chrono::milliseconds stepInterval;
+    QElapsedTimer waited;
 };

@@ -14,11 +14,11 @@
 #include "widgets/Colors.h"
 #include "widgets/EmbossedLabel.h"
 #include "widgets/FocusRules.h"
+#include "widgets/ImageButton.h"
 #include "widgets/LabelColors.h"
 #include "widgets/Look.h"
 #include "widgets/OutputScreen.h"
 #include "widgets/PanelRole.h"
-#include "widgets/PictureButton.h"
 #include "widgets/StepTimer.h"
 #include "widgets/WindowsMetrics.h"
 
@@ -120,7 +120,7 @@ MainWindow::MainWindow(RandomDraw random, Pace::Interval startPace, const std::o
     paceNotice->setText(run.pace().description());
 
     stepTimer = named(new StepTimer(this), QStringLiteral("Timer1"));
-    stepTimer->setInterval(run.pace().interval());
+    followPace();
     connect(stepTimer, &StepTimer::timeout, this, &MainWindow::stepOnTick);
 
     shown.screen->setFocus();
@@ -193,13 +193,13 @@ OutputScreen* MainWindow::createScreen(QWidget* variables)
 
 void MainWindow::createButtons(QWidget* commandBar)
 {
-    using ButtonField = PictureButton* MainWindow::*;
+    using ButtonField = ImageButton* MainWindow::*;
     struct Button
     {
         ButtonField field;
         const char* name;
         const char* caption;
-        const char* picture;
+        const char* image;
         QRect place;
         // Its own command first, then the keys' commands that belong with it.
         QList<WindowCommand> commands;
@@ -240,9 +240,9 @@ void MainWindow::createButtons(QWidget* commandBar)
          &Run::pause},
     };
     for (const Button& button : buttons) {
-        auto* created = named(new PictureButton(QString::fromUtf8(button.caption),
-                                                QString::fromUtf8(button.picture), commandBar),
-                              QString::fromUtf8(button.name));
+        auto* created = named(
+            new ImageButton(QString::fromUtf8(button.caption), QString::fromUtf8(button.image), commandBar),
+            QString::fromUtf8(button.name));
         created->setGeometry(button.place);
         created->setToolTip(buttonToolTip(button.commands));
         created->setAccessibleDescription(buttonDescription(button.commands));
@@ -419,11 +419,18 @@ void MainWindow::changePace(void (Pace::*change)())
 {
     Pace& pace = run.pace();
     (pace.*change)();
-    stepTimer->setInterval(pace.interval());
+    followPace();
     paceNotice->showFor(pace.description(), paceShownFor);
     describePace();
     tellHelp();
     announce(this, pace.announcement());
+}
+
+// The run holds the pace; the timer takes its interval from it here alone, at the start
+// and after every change.
+void MainWindow::followPace()
+{
+    stepTimer->setInterval(run.pace().interval());
 }
 
 void MainWindow::stepOnTick()

@@ -14,7 +14,7 @@
 class BriefNotice;
 class HelpWindow;
 class OutputScreen;
-class PictureButton;
+class ImageButton;
 class StepTimer;
 class TraceWindow;
 class Zoom;
@@ -51,6 +51,7 @@ private:
     void stepOnTick();
     void enableButtons();
     void changePace(void (Pace::*change)());
+    void followPace();
     void zoomBy(void (Zoom::*step)());
     void openHelp();
     // The help shows the pace and the zoom as they are now.
@@ -67,11 +68,11 @@ private:
     Run run;
     std::unique_ptr<PictureView> view;
     StepTimer* stepTimer = nullptr;
-    PictureButton* startButton = nullptr;
-    PictureButton* nextButton = nullptr;
-    PictureButton* stopButton = nullptr;
-    PictureButton* autoButton = nullptr;
-    PictureButton* pauseButton = nullptr;
+    ImageButton* startButton = nullptr;
+    ImageButton* nextButton = nullptr;
+    ImageButton* stopButton = nullptr;
+    ImageButton* autoButton = nullptr;
+    ImageButton* pauseButton = nullptr;
     BriefNotice* paceNotice = nullptr;
     std::unique_ptr<Zoom> zoom;
     QList<ButtonCommand> buttonCommands;

@@ -4,7 +4,7 @@
 #include "Layout.h"
 #include "WindowFrame.h"
 #include "ZoomSteps.h"
-#include "widgets/PictureButton.h"
+#include "widgets/ImageButton.h"
 #include "widgets/WindowsMetrics.h"
 
 #include <QAbstractScrollArea>
@@ -62,7 +62,7 @@ Zoom::Zoom(QWidget* zoomed) : window(zoomed), shownAt(ZoomSteps::normal)
 void Zoom::record(QWidget* widget)
 {
     const auto* frame = qobject_cast<QFrame*>(widget);
-    const auto* button = qobject_cast<PictureButton*>(widget);
+    const auto* button = qobject_cast<ImageButton*>(widget);
     controls.push_back({widget, widget->geometry(), widget->font(), widget->testAttribute(Qt::WA_SetFont),
                         frame && frame->frameShape() == QFrame::Panel ? frame->lineWidth() : 0,
                         button ? button->iconSize() : QSize()});
@@ -142,9 +142,9 @@ void Zoom::rescale(const Control& control) const
     if (control.bevel > 0)
         static_cast<QFrame*>(control.widget)
             ->setLineWidth(std::max(1, ZoomSteps::scaled(control.bevel, shownAt)));
-    if (control.picture.isValid())
-        static_cast<PictureButton*>(control.widget)
-            ->setPictureSize(ZoomSteps::scaled(control.picture, shownAt).width());
+    if (control.image.isValid())
+        static_cast<ImageButton*>(control.widget)
+            ->setImageSize(ZoomSteps::scaled(control.image, shownAt).width());
 }
 
 // The window's inside centred on the whole desktop, kept from going off its top-left

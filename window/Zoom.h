@@ -9,7 +9,7 @@
 class QWidget;
 
 // The window's size in zoom steps. It keeps the window's controls as built, at 100%:
-// their places, fonts, bevels and pictures, so that at another step everything is drawn
+// their places, fonts, bevels and button images, so that at another step everything is drawn
 // in proportion, text placed by the Windows ascent of its enlarged font. A step the
 // screen cannot hold with the window's frame is passed over, and a zoom keeps the
 // window's centre where the screen allows. Tooltips are drawn at the step's size too.
@@ -34,7 +34,7 @@ private:
         QFont font;
         bool ownFont;
         int bevel;
-        QSize picture;
+        QSize image;
     };
     void record(QWidget* widget);
     void rescale(const Control& control) const;

@@ -1,28 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZoomSteps.h"
 
-#include <QStringList>
-#include <algorithm>
+#include "run/NamedSteps.h"
+
 #include <cmath>
-#include <iterator>
 
 namespace ZoomSteps {
 std::optional<int> stepNamed(const QString& text)
 {
-    bool number = false;
-    const int percent = text.toInt(&number);
-    if (!number || std::find(std::begin(steps), std::end(steps), percent) == std::end(steps))
-        return std::nullopt;
-    return percent;
+    return NamedSteps::stepNamed(
+        steps, text, [](const QString& typed, bool* number) { return typed.toInt(number); },
+        [](int step) { return step; });
 }
 
 QString stepList(const QString& orWord)
 {
-    QStringList names;
-    for (int step : steps)
-        names << QString::number(step);
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + orWord + last;
+    return NamedSteps::stepList(
+        steps, [](int step) { return QString::number(step); }, orWord);
 }
 
 qreal factor(int percent)

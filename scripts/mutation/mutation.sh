@@ -21,6 +21,8 @@ table="$here/faults.tsv"
 src="$scratch/src"
 build="$src/build"
 
+# A row whose text the sources no longer hold would stop the pass where it comes.
+python3 "$here/check-rows.py" "$table" "$repo"
 mkdir -p "$src"
 # Only files whose text differs are copied, with a new time: unchanged ones keep theirs,
 # so the scratch build stays incremental, and one a fault left behind (a pass cut short,

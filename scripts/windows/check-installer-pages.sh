@@ -20,7 +20,7 @@ caption='Установка программы «Максимум массива
 wine "$setup" &
 installer=$!
 texts() { wine "$probe" texts "$(basename "$setup")" 2>/dev/null | tr -d '\r'; }
-# Waits for the page that shows a control with TEXT, then keeps its texts and a picture.
+# Waits for the page that shows a control with TEXT, then keeps its texts and a screenshot.
 page() {
     local name=$1 text=$2 deadline=$((SECONDS + 60))
     until texts | cut -f3 | grep -qxF "$text"; do

@@ -80,8 +80,8 @@ scripts/windows/check-msi.sh "$msi" "$work/later.msi" "$version" "$later_version
 echo "windows: the MSI passed in $((SECONDS - started)) s"
 
 # What UI Automation is given, where Wine shows it: Wine 10 (Debian 13) logs each
-# notification the program raises; Wine 8 exports no UiaRaiseNotificationEvent, and says
-# no client listens. check-wine-release.sh 13 runs this script under Wine 10.
+# notification the program raises. Debian12: Wine 8 exports no UiaRaiseNotificationEvent,
+# and says no client listens. check-wine-release.sh 13 runs this script under Wine 10.
 wine_release=$(wine --version | sed -n 's/^wine-\([0-9]*\).*/\1/p')
 if ((wine_release >= 10)); then
     started=$SECONDS

@@ -169,7 +169,7 @@ int X11Program::yellowLine() const
     return lineOnYellow([&](int line) { return column.pixelColor(sample(line) - samples.topLeft()); });
 }
 
-bool X11Program::buttonShowsPicture(const QImage& screen, const QString& name) const
+bool X11Program::buttonShowsImage(const QImage& screen, const QString& name) const
 {
     const QRect area = zoomed(Place::buttonArea(name)).translated(origin);
     int dark = 0;
@@ -246,7 +246,7 @@ QList<QImage> X11Program::icons() const
     QList<QImage> found;
     if (!reply)
         return found;
-    // Each picture: its width, its height, then its ARGB pixels row by row.
+    // Each image: its width, its height, then its ARGB pixels row by row.
     const auto* data = static_cast<const quint32*>(xcb_get_property_value(reply));
     const int length = xcb_get_property_value_length(reply) / 4;
     for (int at = 0; at + 2 <= length;) {
@@ -255,12 +255,12 @@ QList<QImage> X11Program::icons() const
         at += 2;
         if (width <= 0 || height <= 0 || at + width * height > length)
             break;
-        QImage picture(width, height, QImage::Format_ARGB32);
+        QImage image(width, height, QImage::Format_ARGB32);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x)
-                picture.setPixel(x, y, data[at + y * width + x]);
+                image.setPixel(x, y, data[at + y * width + x]);
         }
-        found << picture;
+        found << image;
         at += width * height;
     }
     std::free(reply);

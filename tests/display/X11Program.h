@@ -41,7 +41,7 @@ public:
 
     // The listing line on yellow in a fresh screenshot, 0 when none.
     int yellowLine() const;
-    bool buttonShowsPicture(const QImage& screen, const QString& name) const;
+    bool buttonShowsImage(const QImage& screen, const QString& name) const;
 
     // Waits until the yellow line is `line`; returns the milliseconds it took, or -1.
     int waitForLine(int line, int timeoutMs = patienceMs) const;
@@ -55,7 +55,7 @@ public:
     // text, or a selection.
     bool screenShowsText() const;
 
-    // The pictures the window gives the taskbar and window lists (_NET_WM_ICON).
+    // The images the window gives the taskbar and window lists (_NET_WM_ICON).
     QList<QImage> icons() const;
 
     // Asks the window to close, as its close box does.

@@ -111,7 +111,7 @@ private slots:
     // Qt 6.8 and newer: one polite announcement per step, from the window.
     void wholeRunAnnounced()
     {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) // Debian12: Qt 6.4 announces nothing
         QSKIP("Qt before 6.8 sends no accessible announcements; the window sends none either");
 #endif
         WindowDriver window;
@@ -130,7 +130,7 @@ private slots:
     // the next step is played; the loop's steps between them say nothing.
     void automaticRunKeepsUp()
     {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) // Debian12: Qt 6.4 announces nothing
         QSKIP("Qt before 6.8 sends no accessible announcements; the window sends none either");
 #endif
         WindowDriver window;
@@ -161,7 +161,7 @@ private slots:
     // F9 tells the step now shown in full, as often as the pupil asks.
     void stepInFullOnRequest()
     {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) // Debian12: Qt 6.4 announces nothing
         QSKIP("Qt before 6.8 sends no accessible announcements; the window sends none either");
 #endif
         WindowDriver window;

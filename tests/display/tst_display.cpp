@@ -35,7 +35,7 @@ private:
         const QImage screen = program.shot();
         QStringList enabled;
         for (const char* name : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"}) {
-            if (program.buttonShowsPicture(screen, QString::fromLatin1(name)))
+            if (program.buttonShowsImage(screen, QString::fromLatin1(name)))
                 enabled << QString::fromLatin1(name);
         }
         return enabled.join(QLatin1Char(' '));
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(program.colorAt(Place::maxBox()).rgb(), Color::infoBk().rgb());
     }
 
-    // The taskbar and window lists show the monitor picture in each of its sizes.
+    // The taskbar and window lists show the monitor image in each of its sizes.
     void windowCarriesTheIcon()
     {
         X11Program program;
@@ -214,15 +214,15 @@ private slots:
         for (const QImage& icon : program.icons()) {
             sizes << icon.width();
             QCOMPARE(icon.height(), icon.width());
-            const QImage picture =
+            const QImage image =
                 QImage(QStringLiteral(ARRAYMAX_RESOURCES "/monitor-%1.png").arg(icon.width()), "PNG")
                     .convertToFormat(QImage::Format_ARGB32);
-            QCOMPARE(picture.size(), icon.size());
+            QCOMPARE(image.size(), icon.size());
             int differing = 0;
             for (int y = 0; y < icon.height(); ++y) {
                 for (int x = 0; x < icon.width(); ++x) {
                     const QRgb shown = icon.pixel(x, y);
-                    const QRgb drawn = picture.pixel(x, y);
+                    const QRgb drawn = image.pixel(x, y);
                     differing +=
                         qAlpha(drawn) == 255 ? shown != drawn : std::abs(qAlpha(shown) - qAlpha(drawn)) > 1;
                 }
@@ -331,7 +331,7 @@ private slots:
         QVERIFY2(captionContrast >= 2.25, qPrintable(QString::number(captionContrast)));
     }
 
-    // On a 200% screen the window keeps its layout at twice the size, its pictures
+    // On a 200% screen the window keeps its layout at twice the size, its images
     // drawn from their double-size versions.
     void windowAtDoubleScale()
     {
@@ -339,16 +339,16 @@ private slots:
         QVERIFY(program.start({QStringLiteral("QT_SCALE_FACTOR=2")}));
         const QString geometry = QString::fromUtf8(run({"xdotool", "getwindowgeometry", program.windowId}));
         QVERIFY2(geometry.contains(QLatin1String("Geometry: 1698x1124")), qPrintable(geometry));
-        // The Start picture appears pixel for pixel as its double-size version.
-        const QImage picture(QStringLiteral(ARRAYMAX_RESOURCES "/start@2x.bmp"));
+        // The Start image appears pixel for pixel as its double-size version.
+        const QImage image(QStringLiteral(ARRAYMAX_RESOURCES "/start@2x.bmp"));
         const QImage screen = program.shot();
         const QRect button = Place::buttonArea(QStringLiteral("bbStart"));
         const QPoint corner = program.origin + 2 * button.topLeft();
         const QRgb magenta = qRgb(0xFF, 0x00, 0xFF);
         const auto drawnAt = [&](QPoint at) {
-            for (int y = 0; y < picture.height(); ++y) {
-                for (int x = 0; x < picture.width(); ++x) {
-                    const QRgb pixel = picture.pixel(x, y);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb pixel = image.pixel(x, y);
                     if (pixel != magenta && screen.pixel(at + QPoint(x, y)) != pixel)
                         return false;
                 }
@@ -356,8 +356,8 @@ private slots:
             return true;
         };
         bool found = false;
-        for (int dy = 0; dy + picture.height() <= 2 * button.height() && !found; ++dy) {
-            for (int dx = 0; dx + picture.width() <= 2 * button.width() && !found; ++dx)
+        for (int dy = 0; dy + image.height() <= 2 * button.height() && !found; ++dy) {
+            for (int dx = 0; dx + image.width() <= 2 * button.width() && !found; ++dx)
                 found = drawnAt(corner + QPoint(dx, dy));
         }
         QVERIFY(found);
@@ -770,8 +770,7 @@ private slots:
 
         program.keys(QStringLiteral("Pause"));
         QVERIFY(QTest::qWaitFor(
-            [&] { return program.buttonShowsPicture(program.shot(), QStringLiteral("bbNext")); },
-            patienceMs));
+            [&] { return program.buttonShowsImage(program.shot(), QStringLiteral("bbNext")); }, patienceMs));
         const int paused = program.yellowLine();
         program.keys(QStringLiteral("F8"));
         QVERIFY(program.waitForLineOtherThan(paused) != paused);
@@ -962,11 +961,10 @@ private slots:
                                     .arg(pace.due)
                                     .arg(showsStep)));
         }
-        // Pause leaves the steps to Next, whose picture comes back.
+        // Pause leaves the steps to Next, whose image comes back.
         keyboard.press(QStringLiteral("Pause"));
         QVERIFY(QTest::qWaitFor(
-            [&] { return program.buttonShowsPicture(program.shot(), QStringLiteral("bbNext")); },
-            patienceMs));
+            [&] { return program.buttonShowsImage(program.shot(), QStringLiteral("bbNext")); }, patienceMs));
         const int paused = program.yellowLine();
         QThread::msleep(1000);
         QCOMPARE(program.yellowLine(), paused);

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Draws the button pictures and the application icon kept beside this script.
+"""Draws the button images and the application icon kept beside this script.
 
-Run it after changing a shape: `python3 resources/draw_pictures.py`. It needs
-nothing beyond Python's standard library, so the pictures can be redrawn on any
+Run it after changing a shape: `python3 resources/draw_images.py`. It needs
+nothing beyond Python's standard library, so the images can be redrawn on any
 machine; the files it writes are committed and the build only reads them.
 
-Button pictures are 24-bit BMPs: a shaded dark grey disc with a white symbol on
+Button images are 24-bit BMPs: a shaded dark grey disc with a white symbol on
 magenta, which the program makes transparent. The disc has a hard edge so that
-no pinkish fringe survives the transparency. Each picture also comes at twice
+no pinkish fringe survives the transparency. Each image also comes at twice
 the size for high-density screens.
 """
 import math
@@ -89,7 +89,7 @@ SYMBOLS = {
 }
 
 
-def button_picture(symbol, scale):
+def button_image(symbol, scale):
     size = 24 * scale
     rows = []
     for py in range(size):
@@ -179,8 +179,8 @@ def write_ico(path, pngs):
 
 def main():
     for name, symbol in SYMBOLS.items():
-        write_bmp(HERE / f"{name}.bmp", button_picture(symbol, 1))
-        write_bmp(HERE / f"{name}@2x.bmp", button_picture(symbol, 2))
+        write_bmp(HERE / f"{name}.bmp", button_image(symbol, 1))
+        write_bmp(HERE / f"{name}@2x.bmp", button_image(symbol, 2))
     for size in ICON_SIZES:
         write_png(HERE / f"monitor-{size}.png", monitor_icon(size))
     write_ico(HERE / "monitor.ico", [(size, (HERE / f"monitor-{size}.png").read_bytes()) for size in ICON_SIZES])

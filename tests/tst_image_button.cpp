@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pixels.h"
+#include "widgets/ImageButton.h"
 #include "widgets/Look.h"
-#include "widgets/PictureButton.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-// A button with a picture left of its caption: the picture's background colour left
-// out, and no picture at all while the button is disabled.
-class PictureButtonTest : public QObject
+// A button with an image left of its caption: the image's background colour left
+// out, and no image at all while the button is disabled.
+class ImageButtonTest : public QObject
 {
     Q_OBJECT
 
 private:
-    // The leftmost column right of the picture that holds caption ink: ink darker than
+    // The leftmost column right of the image that holds caption ink: ink darker than
     // halfway between the background and the caption's darkest pixel, so that a lighter
     // (disabled) caption's antialiased edge counts where a darker one's does.
     static int captionLeft(const QImage& image)
@@ -73,9 +73,9 @@ private:
 private slots:
     void initTestCase() { setUpLook(); }
 
-    // An enlarged picture is drawn from the nearer drawing: the 24 px one up to 125%, the
+    // An enlarged image is drawn from the nearer drawing: the 24 px one up to 125%, the
     // double-size one from 150%, so that it stays sharp.
-    void enlargedPictureFromTheNearerDrawing_data()
+    void enlargedImageFromTheNearerDrawing_data()
     {
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("fromDouble");
@@ -83,12 +83,12 @@ private slots:
         QTest::newRow("150%, 36 px") << 36 << true;
         QTest::newRow("175%, 42 px") << 42 << true;
     }
-    void enlargedPictureFromTheNearerDrawing()
+    void enlargedImageFromTheNearerDrawing()
     {
         QFETCH(int, size);
         QFETCH(bool, fromDouble);
-        PictureButton button(QStringLiteral("Next"), QStringLiteral("next"), nullptr);
-        button.setPictureSize(size);
+        ImageButton button(QStringLiteral("Next"), QStringLiteral("next"), nullptr);
+        button.setImageSize(size);
         const QImage shown = button.icon().pixmap(QSize(size, size), 1.0).toImage();
         QCOMPARE(shown.size(), QSize(size, size));
         const qint64 fromSingle = difference(shown, drawingAt(QStringLiteral("next.bmp"), size));
@@ -99,28 +99,28 @@ private slots:
                                 .arg(fromDoubleSize)));
     }
 
-    void disabledButtonShowsNoPicture()
+    void disabledButtonShowsNoImage()
     {
-        PictureButton button(QStringLiteral("Start"), QStringLiteral("start"), nullptr);
+        ImageButton button(QStringLiteral("Start"), QStringLiteral("start"), nullptr);
         button.resize(81, 43);
-        const QRect picture(8, 9, 30, 26);
+        const QRect imageArea(8, 9, 30, 26);
         const QImage enabled = button.grab().toImage();
         button.setEnabled(false);
         const QImage disabled = button.grab().toImage();
-        QVERIFY(pixelsOf(enabled, picture, darkGrey) > 200);
-        QCOMPARE(pixelsOf(disabled, picture, [](QColor c) { return c.lightness() < 0xD0; }), 0);
+        QVERIFY(pixelsOf(enabled, imageArea, darkGrey) > 200);
+        QCOMPARE(pixelsOf(disabled, imageArea, [](QColor c) { return c.lightness() < 0xD0; }), 0);
         QCOMPARE(captionLeft(disabled), captionLeft(enabled));
         QVERIFY(captionLeft(enabled) > 0);
     }
 
-    void pictureBackgroundIsTransparent()
+    void imageBackgroundIsTransparent()
     {
-        PictureButton button(QStringLiteral("Start"), QStringLiteral("start"), nullptr);
+        ImageButton button(QStringLiteral("Start"), QStringLiteral("start"), nullptr);
         button.resize(81, 43);
         const QImage enabled = button.grab().toImage();
         QCOMPARE(pixelsOf(enabled, QColor(Qt::magenta)), 0);
     }
 };
 
-QTEST_MAIN(PictureButtonTest)
-#include "tst_picture_button.moc"
+QTEST_MAIN(ImageButtonTest)
+#include "tst_image_button.moc"
