@@ -42,7 +42,25 @@ options=$(hardening-check --help 2>&1 || true)
 if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$options"; then
     hardening+=(--nobranchprotection)
 fi
+# Fortification swaps a C library call for its checked form only where the size is known
+# as it compiles: the program's calls left are memcpy and memmove of sizes known at run
+# time (its text goes out through fputs), which hardening-check takes for none at all. It
+# is checked where it is asked for instead: each of the program's files compiled with it.
+hardening+=(--nofortify)
 hardening-check "${hardening[@]}" "$stage/bin/arraymax" || fail "the installed binary is not hardened"
+unfortified=$(python3 - build/compile_commands.json <<'PY'
+import json, os, sys
+built = os.path.dirname(os.path.abspath(sys.argv[1]))
+program = [entry for entry in json.load(open(sys.argv[1]))
+           if os.path.relpath(entry["file"], built).split(os.sep)[0] in ("app", "run", "widgets", "window")]
+for entry in program:
+    if "-D_FORTIFY_SOURCE=3" not in entry["command"]:
+        print(entry["file"])
+if not program:
+    print("(no file of the program among the compile commands)")
+PY
+)
+[ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE=3: $unfortified"
 
 rm -f build/arraymax_*.deb
 (cd build && quietly cpack -G DEB)
