@@ -21,7 +21,7 @@ scripts/install-deps.sh $(cat scripts/build-packages.txt scripts/test-packages.t
 # The commands the suites and checks call: a package missing from the lists is named here,
 # not somewhere deep in a suite's output.
 for command in cmake ninja g++ git clang-format Xvfb xdotool xclip xprop strace pgrep dbus-daemon \
-    dbus-send desktop-file-validate appstreamcli hardening-check lintian dpkg-deb man; do
+    dbus-send weston desktop-file-validate appstreamcli hardening-check lintian dpkg-deb man; do
     command -v "$command" >/dev/null || {
         echo "test.sh: the command '$command' is missing: its package belongs in scripts/build-packages.txt or test-packages.txt" >&2
         exit 1

@@ -161,7 +161,9 @@ private slots:
 
     // A copy is told only once the clipboard holds the listing: after a second claim when
     // another program's claim beat the first (X11 dates a claim by the key that asked for
-    // it), and never when the clipboard takes neither, which an error box tells instead.
+    // it), and never when the clipboard takes neither, which an error box tells instead,
+    // in the words of the design, full stop and all. (Debian12: what is told is heard here
+    // with Qt 6.4 only; the box and the clipboard are checked with every Qt.)
     void copyToldOnlyWhenCopied_data()
     {
         QTest::addColumn<int>("claimsBeaten");
@@ -176,9 +178,6 @@ private slots:
     }
     void copyToldOnlyWhenCopied()
     {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) // Debian12: Qt 6.4's sentences alone are seen here
-        QSKIP("Qt 6.8 announces without a notification to see here");
-#else
         QFETCH(int, claimsBeaten);
         QFETCH(QString, heard);
         QFETCH(QString, errorBox);
@@ -209,14 +208,12 @@ private slots:
         boxCloser.start(50);
         pressKey(&window.mainWindow, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QTest::qWaitFor([&] { return !boxSaid.isEmpty(); }, 1000) == !errorBox.isEmpty());
-        QCOMPARE(shown.takeSentences(), heard);
+        if (Heard::hears)
+            QCOMPARE(shown.takeSentences(), heard);
         QCOMPARE(boxSaid, errorBox);
         QCOMPARE(clipboard->text() == expectedListing, errorBox.isEmpty());
-#endif
     }
 
-    // The role a screen reader says with each control is Qt's word for it, in Russian as
-    // the window is: "Next кнопка", not "Next push button".
     // What Qt tells a screen reader that asks the program for a control's role, in Russian
     // as the window is: "кнопка", not "push button".
     void rolesSaidInRussian()

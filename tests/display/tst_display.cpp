@@ -747,6 +747,38 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return enabledButtons(program) == enabled; }, patienceMs));
     }
 
+    // A new pace stays on the screen long enough to read, two seconds, then goes: timed
+    // as a pupil sees it, from the moment it shows, by the screen's pixels read every few
+    // milliseconds; still there after 1.5 s, gone within a second after its two.
+    void paceNoticeLastsTwoSeconds()
+    {
+        X11Program program;
+        QVERIFY(program.start());
+        QElapsedTimer sinceKey;
+        sinceKey.start();
+        program.keys(QStringLiteral("minus"));
+        QVERIFY(QTest::qWaitFor([&] { return paceNoticeShows(program); }, patienceMs));
+        const qint64 shown = sinceKey.elapsed();
+        qint64 lastSeen = shown;
+        qint64 gone = -1;
+        while (sinceKey.elapsed() - shown < patienceMs) {
+            const qint64 looked = sinceKey.elapsed();
+            if (!paceNoticeShows(program)) {
+                gone = sinceKey.elapsed();
+                break;
+            }
+            lastSeen = looked;
+            QThread::msleep(10);
+        }
+        qInfo("the pace notice showed %lld ms after the key, was last seen %lld ms later and seen gone "
+              "%lld ms after it showed",
+              static_cast<long long>(shown), static_cast<long long>(lastSeen - shown),
+              static_cast<long long>(gone - shown));
+        QVERIFY2(gone >= 0, "the pace notice stayed");
+        QVERIFY2(lastSeen - shown >= 1500, "the pace notice went before 1.5 s");
+        QVERIFY2(gone - shown <= 3000, "the pace notice stayed more than a second after its two");
+    }
+
     // F1 opens the help beside the window on a real display, with the keyboard; the run
     // goes on in the window and takes its keys from the help; Esc gives the keyboard back.
     // Closing the window ends the program, the help open or not.
