@@ -2,6 +2,7 @@
 #include "DesignColors.h"
 #include "FedRandom.h"
 #include "Keyboard.h"
+#include "Pixels.h"
 #include "Shown.h"
 #include "Surroundings.h"
 #include "TraceOpenWhenAsked.h"
@@ -72,6 +73,23 @@ int toolTipPixelSize(QWidget* button)
     }
     QToolTip::hideText();
     return size;
+}
+
+// The rows of a button's grab that hold dark grey ink inside its border: its image's
+// height, as the caption is shorter than the image at every zoom.
+int imageInkHeight(QWidget* button)
+{
+    const QImage image = button->grab().toImage();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        if (pixelsOf(image, QRect(3, y, image.width() - 6, 1), darkGrey) > 0) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
 }
 
 // "A|B" for each two controls of one parent whose places touch edge to edge; "A&B" for
@@ -248,6 +266,64 @@ private slots:
         QCOMPARE(shadowRows, bevel);
 
         QCOMPARE(meetings(zoomed.window), meetings(normal.window));
+    }
+
+    // The button images grow with the zoom: each button's image at the design's 24 px
+    // times the factor, and drawn so, the image's ink as tall as at 100% times the
+    // factor on every button, each measured once a click has enabled it (a disabled
+    // button shows no image).
+    void imagesFollowTheZoom_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("imageSize");
+        QTest::newRow("125%") << 125 << 30;
+        QTest::newRow("150%") << 150 << 36;
+        QTest::newRow("175%") << 175 << 42;
+        QTest::newRow("200%") << 200 << 48;
+    }
+    void imagesFollowTheZoom()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, imageSize);
+        ZoomedWindow normal(QStringLiteral("1920x1200"), 100);
+        ZoomedWindow zoomed(QStringLiteral("1920x1200"), percent);
+        const QStringList names{"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"};
+        QStringList sizes;
+        QStringList expectedSizes;
+        for (const QString& name : names) {
+            const QSize icon = zoomed.window.findChild<QPushButton*>(name)->iconSize();
+            sizes << QStringLiteral("%1 %2x%3").arg(name).arg(icon.width()).arg(icon.height());
+            expectedSizes << QStringLiteral("%1 %2x%2").arg(name).arg(imageSize);
+        }
+        QCOMPARE(sizes, expectedSizes);
+
+        QStringList drawn;
+        QStringList expectedDrawn;
+        QStringList measured;
+        // At the start, after Start and during an automatic run, each window alike.
+        for (const char* click : {"", "bbStart", "bbAuto"}) {
+            for (ZoomedWindow* window : {&normal, &zoomed}) {
+                if (*click)
+                    QTest::mouseClick(window->window.findChild<QPushButton*>(QLatin1String(click)),
+                                      Qt::LeftButton);
+            }
+            for (const QString& name : names) {
+                auto* button = zoomed.window.findChild<QPushButton*>(name);
+                if (measured.contains(name) || !button->isEnabled())
+                    continue;
+                measured << name;
+                const int atNormal = imageInkHeight(normal.window.findChild<QPushButton*>(name));
+                const int expected = int(std::lround(atNormal * percent / 100.0));
+                const int ink = imageInkHeight(button);
+                // Within 2 px of the expected height, written as the height expected.
+                drawn << QStringLiteral("%1 %2 px")
+                             .arg(name)
+                             .arg(std::abs(ink - expected) <= 2 ? expected : ink);
+                expectedDrawn << QStringLiteral("%1 %2 px").arg(name).arg(expected);
+            }
+        }
+        QCOMPARE(measured.size(), names.size());
+        QCOMPARE(drawn, expectedDrawn);
     }
 
     // The pace notice and the buttons' tooltips are drawn at the zoom's size: the notice

@@ -147,15 +147,18 @@ void Zoom::rescale(const Control& control) const
             ->setImageSize(ZoomSteps::scaled(control.image, shownAt).width());
 }
 
-// The window's inside centred on the whole desktop, kept from going off its top-left
-// corner.
+// The window's inside centred on the whole desktop, its frame kept from going off the
+// desktop's top-left corner: on a desktop smaller than the window its title bar stays
+// there to be taken (a window manager that places the inside where it is asked, as
+// openbox does, would otherwise put the title bar above the screen).
 void Zoom::centreOnDesktop()
 {
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     const QPoint corner = desktop.topLeft() + QPoint((desktop.width() - window->width()) / 2,
                                                      (desktop.height() - window->height()) / 2);
-    placeInside(
-        {QPoint(std::max(corner.x(), desktop.left()), std::max(corner.y(), desktop.top())), window->size()});
+    placeInside({QPoint(std::max(corner.x(), desktop.left() + windowFrame(window).left()),
+                        std::max(corner.y(), desktop.top() + windowFrame(window).top())),
+                 window->size()});
 }
 
 // Places the window's inside, as the fit test and the centring count it; the window
