@@ -15,8 +15,8 @@ std::optional<int> stepNamed(const QString& text)
 
 QString stepList(const QString& orWord)
 {
-    return NamedSteps::stepList(
-        steps, [](int step) { return QString::number(step); }, orWord);
+    const auto name = [](int step) { return QString::number(step); };
+    return NamedSteps::stepList(steps, name, orWord);
 }
 
 qreal factor(int percent)
