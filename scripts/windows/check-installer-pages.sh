@@ -56,7 +56,7 @@ check "finish page: offers to start the program" grep -qxF 'Button	checked	За�
 check "finish page: offers a desktop shortcut" grep -qxF 'Button	checked	Создать ярлык на рабочем столе' <<<"$shown"
 next_page
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --classname arraymax.exe | head -n 1 || true)
+window=$(program_window)
 check "finish: the program started" test -n "$window"
 check "finish: the desktop shortcut" test -f "$WINEPREFIX/drive_c/users/Public/Desktop/Максимум массива.lnk"
 wait "$installer" || true

@@ -27,12 +27,20 @@ registry_key() {
 
 # Starts the program in FOLDER with ARGUMENT..., from its folder as a shortcut starts it,
 # and waits for its window: sets program (its process) and window (its X window).
+# The program's window, once it shows (empty after a minute). Searched again until found:
+# xdotool walks the window tree and dies of a BadWindow when a window goes while it
+# walks, as another program's may (seen in CI as the zip's program started after the
+# installed one was killed).
+program_window() {
+    timeout 60 bash -c 'until xdotool search --onlyvisible --classname arraymax.exe 2>/dev/null | head -n 1 | grep .; do sleep 0.1; done' || true
+}
+
 start_program() {
     local folder=$1
     shift
     (cd "$folder" && exec wine ./arraymax.exe "$@") &
     program=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --classname arraymax.exe | head -n 1)
+    window=$(program_window)
     xdotool windowfocus --sync "$window"
 }
 
